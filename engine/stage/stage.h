@@ -1,0 +1,147 @@
+#pragma once
+// The stage: the display tree, the one clock (frame ticks, per-tick handlers, timers and
+// one-shot delayed calls), and the hooks the other runtime modules plug into.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "engine/clip/clip.h"
+#include "engine/stage/random.h"
+
+namespace engine {
+
+// Something that advances with the frame ticks after the per-tick handlers (tweens,
+// transitions).
+class TickSystem {
+public:
+    virtual ~TickSystem() = default;
+    virtual void tick(int64_t nowUs) = 0;
+    // Ends whatever belongs to clips inside `subtree`.
+    virtual void dropOwnedBy(const Clip& /*subtree*/) {}
+};
+
+using TimerId = uint64_t;
+
+struct TimerSpec {
+    double delayMs = 1000;
+    int repeatCount = 0;  // 0: repeats until stopped
+    std::weak_ptr<Clip> owner;  // ends with this clip when set
+};
+
+class Stage {
+public:
+    static constexpr int kFrameRate = 24;
+
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The top of the display tree, in stage (window) coordinates.
+    const ClipPtr& root() const { return root_; }
+
+    // Makes a clip of a symbol (with its first frame built); its first-frame actions run when it
+    // is added to a parent.
+    ClipPtr instantiate(const std::shared_ptr<GameContext>& context,
+                        std::shared_ptr<const Symbol> symbol, std::string name = {});
+    ClipPtr instantiate(const std::shared_ptr<GameContext>& context, std::string_view symbolId,
+                        std::string name = {});
+    // A clip with no symbol: a plain container, or a holder of one graphic.
+    ClipPtr createContainer(std::string name = {}, std::shared_ptr<const Graphic> graphic = {});
+
+    // Time. `now` is virtual in tests and follows the wall clock in the app.
+    int64_t nowUs() const { return nowUs_; }
+    double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
+    long long tickCount() const { return tickIndex_; }
+    bool inTick() const { return inTick_; }
+    void advanceMs(double ms);
+    void advanceTicks(int ticks);  // runs exactly `ticks` frame ticks and what falls due before
+    void advanceTo(int64_t us);
+
+    // Per-tick handlers, identified by owner and name.
+    void onTick(const ClipPtr& owner, std::string name, std::function<void()> fn);
+    void offTick(const Clip& owner, std::string_view name);
+    bool hasTick(const Clip& owner, std::string_view name) const;
+
+    // Repeating timers; fn gets the count of firings so far (from 1).
+    TimerId startTimer(const TimerSpec& spec, std::function<void(int)> fn);
+    void stopTimer(TimerId id);
+    bool timerRunning(TimerId id) const;
+    // One-shot delayed call; never cancelled, except when its owner goes.
+    void callLater(double delayMs, const std::weak_ptr<Clip>& owner, std::function<void()> fn);
+    size_t pendingCalls() const;
+
+    Random& random() { return random_; }
+
+    // Ends everything a game owns: removes `root` from its parent and drops its tick handlers,
+    // timers, delayed calls, tick-system work and the listeners it placed on other clips.
+    void unload(const ClipPtr& root);
+
+    void addSystem(TickSystem* system);
+    void removeSystem(TickSystem* system);
+    // Runs a transition request from a frame action (set by the motion module).
+    std::function<void(Clip&, const TransitionSpec&)> transitionHook;
+
+    // Something visible changed since the last draw.
+    bool dirty() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
+    void clearDirty() { dirty_ = false; }
+
+    // Runs `fn` between ticks, after what is running now (pointer input arrives this way in
+    // the app); due at the current time.
+    void post(std::function<void()> fn);
+
+private:
+    friend class Clip;
+    struct Entry {
+        int64_t dueUs;
+        uint64_t seq;
+        int kind;  // 0 tick, 1 timer, 2 call
+        uint64_t id;
+        bool operator>(const Entry& o) const {
+            return dueUs != o.dueUs ? dueUs > o.dueUs : seq > o.seq;
+        }
+    };
+    struct TickHandler {
+        std::weak_ptr<Clip> owner;
+        const Clip* ownerKey;
+        std::string name;
+        std::shared_ptr<std::function<void()>> fn;
+    };
+    struct Timer {
+        TimerSpec spec;
+        bool hasOwner;
+        std::function<void(int)> fn;
+        int count = 0;
+        int64_t startUs;
+    };
+    struct Call {
+        std::weak_ptr<Clip> owner;
+        bool hasOwner;
+        std::function<void()> fn;
+    };
+
+    void runTick();
+    void schedule(int64_t due, int kind, uint64_t id);
+    void runEntry(const Entry& e);
+    static int64_t tickTime(long long n) { return n * 1000000LL / kFrameRate; }
+
+    ClipPtr root_;
+    int64_t nowUs_ = 0;
+    long long tickIndex_ = 0;  // ticks run so far
+    bool inTick_ = false;
+    bool dirty_ = true;
+    uint64_t seq_ = 0;
+    uint64_t nextId_ = 1;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue_;
+    std::vector<TickHandler> tickHandlers_;
+    std::map<uint64_t, Timer> timers_;
+    std::map<uint64_t, Call> calls_;
+    std::vector<TickSystem*> systems_;
+    Random random_;
+};
+
+}  // namespace engine
