@@ -15,7 +15,9 @@
 
 namespace engine {
 
+class ArtStore;
 class Clip;
+class SoundLibrary;
 class Stage;
 using ClipPtr = std::shared_ptr<Clip>;
 
@@ -46,10 +48,12 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> channels_;
 };
 
-// What the clips of one loaded package share: the library, the class bindings, the game root's
-// methods, and the package's own address.
+// What the clips of one loaded package share: the library, its art and sounds, the class
+// bindings, the game root's methods, and the package's own address.
 struct GameContext {
     std::shared_ptr<const Library> library;
+    std::shared_ptr<const ArtStore> art;       // engine/render
+    std::shared_ptr<const SoundLibrary> sounds;  // engine/audio
     std::map<std::string, BehaviourFactory, std::less<>> classes;
     MethodRegistry methods;
     std::weak_ptr<Clip> root;
