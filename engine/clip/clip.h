@@ -124,6 +124,9 @@ public:
     bool contains(const Clip& other) const;  // self or a descendant
     bool onStage() const;
     bool isTimelineChild() const { return layer_ >= 0; }
+    // Plain art placed by a timeline or a picture: it draws and takes hits for its parent, but
+    // is never an input target itself.
+    bool isShape() const { return !symbol_ && graphic_; }
 
     // Timeline
     int currentFrame() const { return frame_; }

@@ -10,6 +10,7 @@ Stage::~Stage() {
     // Clips go first: their behaviours may still reach the stage while they are destroyed.
     root_.reset();
     tickHandlers_.clear();
+    keyHandlers_.clear();
     timers_.clear();
     calls_.clear();
 }
@@ -197,9 +198,12 @@ void Stage::unload(const ClipPtr& game) {
         return kv.second.hasOwner && inside(kv.second.spec.owner);
     });
     std::erase_if(calls_, [&](const auto& kv) { return kv.second.hasOwner && inside(kv.second.owner); });
+    std::erase_if(keyHandlers_, [&](const KeyHandler& h) { return inside(h.owner); });
     root_->dropListenersOwnedBy(*game);
     for (TickSystem* s : systems_) s->dropOwnedBy(*game);
+    if (ClipPtr f = followed_.lock(); f && game->contains(*f)) followed_.reset();
     game->removeFromParent();
+    setSystemPointerVisible(true);
     markDirty();
 }
 

@@ -25,6 +25,20 @@ public:
 
 using TimerId = uint64_t;
 
+// Keys the device reports: its Back, Menu and Search keys told apart from the others.
+enum class Key { Back, Menu, Search, Other };
+
+struct KeyEvent {
+    Key key = Key::Other;
+    int code = 0;       // the platform's key code, for the others
+    std::string name;   // a readable name, for logs
+};
+
+struct CursorState {
+    bool systemVisible = true;  // the system pointer is shown
+    bool hand = false;          // the hand pointer over a clip in button mode
+};
+
 struct TimerSpec {
     double delayMs = 1000;
     int repeatCount = 0;  // 0: repeats until stopped
@@ -90,9 +104,30 @@ public:
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
 
-    // Runs `fn` between ticks, after what is running now (pointer input arrives this way in
-    // the app); due at the current time.
+    // Runs `fn` between ticks, after what is running now; due at the current time.
     void post(std::function<void()> fn);
+
+    // Pointer input, in stage (window) coordinates. Only the primary button (1) presses.
+    void pointerDown(Point p, int button = 1);
+    void pointerUp(Point p, int button = 1);
+    void pointerMove(Point p);
+    Point pointer() const { return pointer_; }
+    // The topmost visible clip whose art lies under the point (the root when none).
+    ClipPtr hitTarget(Point p) const;
+    ClipRef pressed() const { return pressed_; }
+    ClipRef hovered() const { return hovered_; }
+
+    // Keeps a clip's origin on the pointer, in its parent's coordinates, on every move.
+    void follow(const ClipPtr& clip);
+    void stopFollow();
+    ClipRef followed() const { return followed_; }
+
+    void setSystemPointerVisible(bool visible);
+    CursorState cursor() const;
+
+    void keyDown(const KeyEvent& key);
+    void onKey(const ClipPtr& owner, std::string name, std::function<void(const KeyEvent&)> fn);
+    void offKey(const Clip& owner, std::string_view name);
 
 private:
     friend class Clip;
@@ -124,7 +159,17 @@ private:
         std::function<void()> fn;
     };
 
+    struct KeyHandler {
+        std::weak_ptr<Clip> owner;
+        const Clip* ownerKey;
+        std::string name;
+        std::shared_ptr<std::function<void(const KeyEvent&)>> fn;
+    };
+
     void runTick();
+    void deliver(PointerEvent event, const ClipPtr& target, Point p);
+    void updateHover(Point p);
+    void moveFollowed(Point p);
     void schedule(int64_t due, int kind, uint64_t id);
     void runEntry(const Entry& e);
     static int64_t tickTime(long long n) { return n * 1000000LL / kFrameRate; }
@@ -142,6 +187,14 @@ private:
     std::map<uint64_t, Call> calls_;
     std::vector<TickSystem*> systems_;
     Random random_;
+
+    Point pointer_;
+    std::weak_ptr<Clip> pressed_;
+    std::weak_ptr<Clip> hovered_;
+    std::weak_ptr<Clip> followed_;
+    bool systemPointerVisible_ = true;
+    bool buttonDown_ = false;
+    std::vector<KeyHandler> keyHandlers_;
 };
 
 }  // namespace engine
