@@ -1,6 +1,7 @@
 #pragma once
 // Clips: instances of symbols with a playhead, children, display properties, input flags and
 // event listeners. Clips are owned by their parent; game code holds ClipRef weak handles.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,7 +58,9 @@ struct GameContext {
     std::map<std::string, BehaviourFactory, std::less<>> classes;
     MethodRegistry methods;
     std::weak_ptr<Clip> root;
-    std::string address;
+    std::string address;       // the package's own address
+    int64_t bytesLoaded = 0;   // download progress of the package, as its loader reported it
+    int64_t bytesTotal = 0;
     // Calls a root method, only while the root is alive.
     bool call(std::string_view method) const;
 };

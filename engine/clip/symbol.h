@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/clip/geometry.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -30,14 +31,15 @@ struct TextStyle {
     std::string align = "left";  // left, center, right
 };
 
-enum class GraphicKind { Box, Art, Text };
+enum class GraphicKind { Box, Art, Text, Picture };
 
 // Content drawn by a clip before its children.
 struct Graphic {
     GraphicKind kind = GraphicKind::Box;
     Rect box;                     // the content's extent in its own coordinates
     uint32_t color = 0x808080ff;  // boxes: fill colour, RRGGBBAA
-    std::string art;              // art: "file.svg" or "file.svg#element-id"
+    std::string art;              // art: "file.svg" or "file.svg#element-id"; pictures: address
+    std::shared_ptr<const Bitmap> picture;  // pictures: the decoded pixels, box = (0, 0, w, h)
     std::string text;             // texts
     TextStyle style;
     std::shared_ptr<const HitMask> mask;  // absent: the whole box takes hits
