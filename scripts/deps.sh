@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libsndfile1-dev
   libcairo2-dev librsvg2-dev libpango1.0-dev fonts-comic-neue fontconfig
   libzip-dev zip libjpeg62-turbo-dev libcups2-dev
   sox xvfb xauth clang libclang-rt-14-dev

@@ -1,0 +1,115 @@
+#include "engine/platform/desktop_save_dialog.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/platform/process.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+std::string withoutFinalNewline(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+bool isFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+}
+
+bool cannotOpenDisplay(const std::string& err) {
+    return err.find("annot open display") != std::string::npos;
+}
+
+}  // namespace
+
+std::string safeFileName(const std::string& suggestedName) {
+    const std::string name = std::filesystem::path(suggestedName).filename().string();
+    if (name.empty() || name == "." || name == "..") return "picture";
+    return name;
+}
+
+std::optional<std::filesystem::path> picturesFolder(
+    const std::string& xdgUserDir, const std::optional<std::filesystem::path>& home) {
+    if (const auto result = runProcess({xdgUserDir, "PICTURES"});
+        result && result->exited && result->exitCode == 0) {
+        const std::filesystem::path folder = withoutFinalNewline(result->out);
+        if (folder.is_absolute() && isFolder(folder)) return folder;
+    }
+    if (!home || !isFolder(*home)) return std::nullopt;
+    if (isFolder(*home / "Pictures")) return *home / "Pictures";
+    return *home;
+}
+
+std::filesystem::path uniqueFilePath(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::path candidate = folder / name;
+    const std::filesystem::path plain(name);
+    const std::string stem = plain.stem().string();
+    const std::string extension = plain.extension().string();
+    for (int n = 2; std::filesystem::symlink_status(candidate, ec).type() !=
+                    std::filesystem::file_type::not_found;
+         ++n) {
+        candidate = folder / (stem + " (" + std::to_string(n) + ")" + extension);
+    }
+    return candidate;
+}
+
+std::optional<std::filesystem::path> DesktopSaveDialog::homeFolder() const {
+    if (options_.home) return options_.home;
+    if (auto home = environmentValue("HOME")) return std::filesystem::path(*home);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DesktopSaveDialog::fallbackPath(
+    const std::string& name) const {
+    const auto home = homeFolder();
+    const auto folder = picturesFolder(options_.xdgUserDir, home);
+    if (!folder) {
+        std::cerr << "No file dialog and no home folder: " << name << " is not saved\n";
+        return std::nullopt;
+    }
+    std::filesystem::path path = uniqueFilePath(*folder, name);
+    std::cerr << "No file dialog available; saving to " << path.string() << "\n";
+    return path;
+}
+
+std::optional<std::filesystem::path> DesktopSaveDialog::askSavePath(
+    const std::string& suggestedName) {
+    const std::string name = safeFileName(suggestedName);
+    std::optional<std::string> display = options_.display;
+    if (!display) display = environmentValue("DISPLAY");
+    if (!display) display = environmentValue("WAYLAND_DISPLAY");
+    if (!display || display->empty()) return fallbackPath(name);
+
+    const auto home = homeFolder();
+    const auto folder = picturesFolder(options_.xdgUserDir, home);
+    const std::filesystem::path suggested = folder ? *folder / name : std::filesystem::path(name);
+
+    std::string error;
+    const auto result =
+        runProcess({options_.zenity, "--file-selection", "--save", "--confirm-overwrite",
+                    "--title=" + options_.title, "--filename=" + suggested.string()},
+                   &error);
+    if (!result) return fallbackPath(name);  // not installed
+    if (result->exited && result->exitCode == 0) {
+        std::string chosen = withoutFinalNewline(result->out);
+        if (chosen.empty()) return std::nullopt;
+        return std::filesystem::path(std::move(chosen));
+    }
+    if (result->exited && result->exitCode == 1) {
+        if (cannotOpenDisplay(result->err)) return fallbackPath(name);
+        return std::nullopt;  // cancelled
+    }
+    std::cerr << "The file dialog failed; " << name << " is not saved\n";
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Saving a picture as a JPEG file chosen by the user.
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/save_dialog.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+struct SavePictureResult {
+    enum class Status { saved, cancelled, failed };
+    Status status = Status::cancelled;
+    std::filesystem::path path;  // where it was saved (saved), or meant to go (failed, if asked)
+    std::string error;           // what went wrong (failed)
+
+    bool saved() const { return status == Status::saved; }
+};
+
+// Encodes the picture as JPEG at quality 100, asks the dialog for a path under the suggested
+// name and writes the file whole or not at all. A cancel writes nothing. A failure (an empty
+// picture, an encoder or write error) writes nothing either and is reported on stderr.
+SavePictureResult savePictureFile(const Bitmap& picture, const std::string& suggestedName,
+                                  SaveDialog& dialog);
+
+}  // namespace engine
