@@ -80,7 +80,6 @@ void Stage::pointerMove(Point p) {
     moveFollowed(p);
     updateHover(p);
     deliver(PointerEvent::Move, hitTarget(p), p);
-    markDirty();
 }
 
 void Stage::pointerDown(Point p, int button) {
@@ -113,11 +112,7 @@ void Stage::follow(const ClipPtr& clip) {
 
 void Stage::stopFollow() { followed_.reset(); }
 
-void Stage::setSystemPointerVisible(bool visible) {
-    if (systemPointerVisible_ == visible) return;
-    systemPointerVisible_ = visible;
-    markDirty();
-}
+void Stage::setSystemPointerVisible(bool visible) { systemPointerVisible_ = visible; }
 
 CursorState Stage::cursor() const {
     CursorState s;

@@ -1,0 +1,128 @@
+#include "engine/platform/frame_loop.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
+    Letterbox b;
+    if (layoutW <= 0 || layoutH <= 0 || windowW <= 0 || windowH <= 0) return b;
+    b.scale = std::min(static_cast<double>(windowW) / layoutW,
+                       static_cast<double>(windowH) / layoutH);
+    b.offsetX = (windowW - layoutW * b.scale) / 2;
+    b.offsetY = (windowH - layoutH * b.scale) / 2;
+    return b;
+}
+
+WindowSize defaultWindowSize(int displayW, int displayH) {
+    if (displayW >= 1280 && displayH >= 838) return {1280, 838};
+    const double s = std::max(0.1, std::min(displayW / 800.0, (displayH - 70) / 480.0));
+    return {static_cast<int>(std::floor(800 * s)), static_cast<int>(std::floor(480 * s + 70))};
+}
+
+std::optional<WindowSize> parseWindowSize(const std::string& text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const char* b = text.data();
+    auto r1 = std::from_chars(b, b + x, w);
+    auto r2 = std::from_chars(b + x + 1, b + text.size(), h);
+    if (r1.ec != std::errc() || r1.ptr != b + x || r2.ec != std::errc() ||
+        r2.ptr != b + text.size()) {
+        return std::nullopt;
+    }
+    if (w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
+    return WindowSize{w, h};
+}
+
+FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW, int layoutH,
+                     Draw draw, Clock clock)
+    : stage_(stage),
+      window_(window),
+      app_(app),
+      layoutW_(layoutW),
+      layoutH_(layoutH),
+      draw_(std::move(draw)),
+      clock_(std::move(clock)),
+      frame_(layoutW, layoutH) {
+    if (!clock_) {
+        const auto start = std::chrono::steady_clock::now();
+        clock_ = [start] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now() - start)
+                .count();
+        };
+    }
+    box_ = Letterbox::fit(layoutW_, layoutH_, window_.width(), window_.height());
+    stage_.markDirty();
+}
+
+void FrameLoop::handle(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::PointerDown:
+            stage_.pointerDown(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerUp:
+            stage_.pointerUp(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerMove:
+            stage_.pointerMove(box_.toLayout(e.position));
+            break;
+        case WindowEvent::Type::KeyDown:
+            stage_.keyDown(e.key);
+            break;
+        case WindowEvent::Type::Resized:
+            // The layout stays as it was computed at start-up; the picture is scaled.
+            box_ = Letterbox::fit(layoutW_, layoutH_, window_.width(), window_.height());
+            needsPresent_ = true;
+            break;
+        case WindowEvent::Type::Exposed:
+            needsPresent_ = true;
+            break;
+        case WindowEvent::Type::Quit:
+            closed_ = true;
+            break;
+    }
+}
+
+bool FrameLoop::step() {
+    while (auto e = window_.poll()) {
+        handle(*e);
+        if (closed_ || app_.quitRequested()) return false;
+    }
+    if (beforeStep) beforeStep();
+    stage_.advanceTo(clock_());
+    if (closed_ || app_.quitRequested()) return false;
+    const CursorState c = stage_.cursor();
+    if (!cursorSent_ || c.systemVisible != lastCursor_.systemVisible || c.hand != lastCursor_.hand) {
+        window_.setCursor(c);
+        lastCursor_ = c;
+        cursorSent_ = true;
+    }
+    if (stage_.dirty()) {
+        stage_.clearDirty();
+        draw_(frame_);
+        ++frames_;
+        needsPresent_ = true;
+    }
+    if (needsPresent_) {
+        window_.present(frame_);
+        needsPresent_ = false;
+    }
+    return true;
+}
+
+void FrameLoop::run() {
+    while (step()) {
+        // Sleep until the next frame tick or the next event.
+        const int64_t now = clock_();
+        const long long nextTick = stage_.tickCount() + 1;
+        const int64_t due = nextTick * 1000000LL / Stage::kFrameRate;
+        const int waitMs = static_cast<int>(std::clamp<int64_t>((due - now) / 1000, 0, 50));
+        if (waitMs > 0) window_.wait(waitMs);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The app's loop: window events become the stage's pointer and key input, the stage's clock
+// follows real time (24 frame ticks a second), and the screen is drawn only when something
+// changed.
+#include <chrono>
+#include <functional>
+
+#include "engine/platform/app_control.h"
+#include "engine/platform/window.h"
+#include "engine/stage/stage.h"
+
+namespace engine {
+
+class FrameLoop {
+public:
+    // Draws the stage into a picture of the layout size.
+    using Draw = std::function<void(Bitmap& target)>;
+    // Microseconds since the loop started; real time unless a test gives its own.
+    using Clock = std::function<int64_t()>;
+
+    FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW, int layoutH, Draw draw,
+              Clock clock = {});
+
+    // Runs until the app quits or the window closes.
+    void run();
+    // One pass: events, time, drawing. Returns false once the loop should end.
+    bool step();
+    // Called once per pass, before the clock advances (background loaders deliver here).
+    std::function<void()> beforeStep;
+
+    int framesDrawn() const { return frames_; }
+
+private:
+    void handle(const WindowEvent& e);
+
+    Stage& stage_;
+    Window& window_;
+    AppControl& app_;
+    int layoutW_, layoutH_;
+    Draw draw_;
+    Clock clock_;
+    Bitmap frame_;
+    Letterbox box_;
+    bool needsPresent_ = true;
+    bool closed_ = false;
+    int frames_ = 0;
+    CursorState lastCursor_;
+    bool cursorSent_ = false;
+};
+
+}  // namespace engine

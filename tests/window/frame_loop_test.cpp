@@ -1,0 +1,89 @@
+// The frame loop with a fake window and a virtual clock.
+#include <gtest/gtest.h>
+
+#include "engine/platform/frame_loop.h"
+
+namespace engine {
+namespace {
+
+struct LoopWorld {
+    Stage stage;
+    FakeWindow window{1280, 838};
+    BasicAppControl app;
+    int64_t nowUs = 0;
+    int draws = 0;
+    FrameLoop loop{stage, window, app, 1280, 838, [this](Bitmap&) { ++draws; },
+                   [this] { return nowUs; }};
+};
+
+TEST(FrameLoop, StillScreenDrawsNoFrames) {
+    LoopWorld w;
+    EXPECT_TRUE(w.loop.step());
+    EXPECT_EQ(w.draws, 1) << "the first frame";
+    for (int i = 0; i < 100; ++i) {
+        w.nowUs += 41667;
+        EXPECT_TRUE(w.loop.step());
+    }
+    EXPECT_EQ(w.stage.tickCount(), 100);
+    EXPECT_EQ(w.draws, 1) << "nothing changed: nothing drawn";
+    EXPECT_EQ(w.window.presented, 1);
+    ClipPtr c = w.stage.createContainer("c");
+    w.stage.root()->addChild(c);
+    w.loop.step();
+    EXPECT_EQ(w.draws, 2);
+    w.window.events.push_back(WindowEvent::of(WindowEvent::Type::Exposed));
+    w.loop.step();
+    EXPECT_EQ(w.draws, 2) << "an exposed window is shown again, not drawn again";
+    EXPECT_EQ(w.window.presented, 3);
+}
+
+TEST(FrameLoop, PointerEventsArriveInLayoutPixelsAfterAResize) {
+    LoopWorld w;
+    std::vector<Point> seen;
+    w.stage.root()->on(PointerEvent::Press, "p",
+                       [&](const PointerInfo& info) { seen.push_back(info.stage); });
+    using T = WindowEvent::Type;
+    w.window.events.push_back(WindowEvent::pointer(T::PointerDown, {100, 200}));
+    w.window.events.push_back(WindowEvent::resized(640, 838));  // narrower: bars above, below
+    w.window.events.push_back(WindowEvent::pointer(T::PointerDown, {320, 419}));
+    w.window.events.push_back(WindowEvent::pointer(T::PointerDown, {100, 200}, 3));
+    w.loop.step();
+    ASSERT_EQ(seen.size(), 2u) << "the secondary button presses nothing";
+    EXPECT_DOUBLE_EQ(seen[0].x, 100);
+    EXPECT_DOUBLE_EQ(seen[1].x, 640);
+    EXPECT_DOUBLE_EQ(seen[1].y, 419);
+}
+
+TEST(FrameLoop, QuitAndCloseEndTheLoopAndCursorFollowsTheStage) {
+    LoopWorld w;
+    w.stage.setSystemPointerVisible(false);
+    EXPECT_TRUE(w.loop.step());
+    EXPECT_FALSE(w.window.cursor.systemVisible);
+    w.app.quit();
+    EXPECT_FALSE(w.loop.step());
+    LoopWorld v;
+    v.window.events.push_back(WindowEvent::of(WindowEvent::Type::Quit));
+    EXPECT_FALSE(v.loop.step());
+}
+
+TEST(WindowSize, DefaultsAndParsing) {
+    EXPECT_EQ(defaultWindowSize(1920, 1080).width, 1280);
+    EXPECT_EQ(defaultWindowSize(1920, 1080).height, 838);
+    const WindowSize small = defaultWindowSize(1024, 700);
+    EXPECT_EQ(small.width, 1024);  // limited by the width: 800 x 1.28
+    EXPECT_EQ(small.height, 684);
+    const WindowSize flat = defaultWindowSize(1366, 600);
+    EXPECT_EQ(flat.height, 600);
+    EXPECT_EQ(flat.width, 883);  // (600 - 70) / 480 x 800
+    EXPECT_TRUE(parseWindowSize("1024x683"));
+    EXPECT_EQ(parseWindowSize("1024x683")->height, 683);
+    for (const char* bad : {"", "x", "1024", "10x10", "1024x", "axb", "99999x100", "800x600x2"}) {
+        EXPECT_FALSE(parseWindowSize(bad)) << bad;
+    }
+    Letterbox b = Letterbox::fit(1280, 838, 640, 838);
+    EXPECT_DOUBLE_EQ(b.scale, 0.5);
+    EXPECT_DOUBLE_EQ(b.offsetY, 209.5);
+}
+
+}  // namespace
+}  // namespace engine
