@@ -1,0 +1,61 @@
+#pragma once
+// What a game module gets from whoever hosts it: the stage, the platform services, and the
+// motion systems. The host passes nothing else; no game knows who hosts it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/clip/clip.h"
+#include "engine/motion/transitions.h"
+#include "engine/motion/tweener.h"
+#include "engine/platform/services.h"
+#include "engine/stage/stage.h"
+
+namespace engine {
+
+struct GameEnv {
+    Stage& stage;
+    Services services;
+    Tweener& tweens;
+    TransitionManager& transitions;
+};
+
+// A game module binds its behaviour classes (its game root's among them) to the class names of
+// its package, before the game root is made.
+using GameModule = std::function<void(GameContext& context, const GameEnv& env)>;
+
+class GameModules {
+public:
+    void add(std::string name, GameModule module) { modules_[std::move(name)] = std::move(module); }
+    const GameModule* find(std::string_view name) const {
+        auto it = modules_.find(name);
+        return it == modules_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, GameModule, std::less<>> modules_;
+};
+
+// Makes the game root of a package's root symbol, with the module bound first. Nothing (and a
+// message in `error`) when the module is unknown or the symbol is missing.
+inline ClipPtr makeGameRoot(const std::shared_ptr<GameContext>& context,
+                            const std::string& moduleName, const std::string& rootSymbol,
+                            const GameModules& modules, const GameEnv& env, std::string& error) {
+    const GameModule* module = modules.find(moduleName);
+    if (!module) {
+        error = "no game module named \"" + moduleName + "\"";
+        return nullptr;
+    }
+    (*module)(*context, env);
+    ClipPtr root = env.stage.instantiate(context, rootSymbol, "game");
+    if (!root) {
+        error = "no root symbol \"" + rootSymbol + "\"";
+        return nullptr;
+    }
+    context->root = root;
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "games/common/game_root.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/audio/sound_library.h"
+#include "engine/render/snapshot.h"
+
+namespace games {
+
+using engine::ClipPtr;
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+GameRoot::GameRoot(engine::Clip& root, const engine::GameEnv& env, ToggleNames toggles)
+    : toggles_(std::move(toggles)), env_(env), root_(root.shared_from_this()),
+      context_(root.context()) {
+    if (root.context()) root.context()->root = root.shared_from_this();
+}
+
+GameRoot::~GameRoot() = default;
+
+void GameRoot::method(const std::string& name, std::function<void()> fn) {
+    if (auto c = context_.lock()) c->methods.add(name, std::move(fn));
+}
+
+bool GameRoot::call(std::string_view name) const {
+    auto c = context_.lock();
+    return c && c->call(name);
+}
+
+// ---- sounds ------------------------------------------------------------------------------
+
+bool GameRoot::musicOn() const { return find(toggles_.music).currentFrame() == 1; }
+bool GameRoot::effectsOn() const { return find(toggles_.effects).currentFrame() == 1; }
+
+engine::Playback GameRoot::playSound(std::string_view name, int loops, double volume) {
+    auto c = context_.lock();
+    if (!c || !c->sounds) return {};
+    return env_.services.mixer.play(*c->sounds, name, loops, volume);
+}
+
+void GameRoot::playEffect(std::string_view name, engine::Playback& channel, int loops) {
+    if (!effectsOn()) return;
+    channel = playSound(name, loops);
+}
+
+void GameRoot::playLoop(std::string_view name, engine::Playback& channel) {
+    if (!effectsOn()) return;
+    // A second start must not leave a loop behind that nothing can stop.
+    channel.stop();
+    channel = playSound(name, 1000);
+}
+
+void GameRoot::restartMusic(std::string_view track, double volume) {
+    bgChannel.stop();
+    if (musicOn()) bgChannel = playSound(track, 1000, volume);
+}
+
+void GameRoot::stopAllSounds() { env_.services.mixer.stopAll(); }
+
+// ---- steps and handlers --------------------------------------------------------------------
+
+void GameRoot::delayedStep(double ms, std::string screenLabel, std::function<void()> step) {
+    engine::ClipRef root = root_;
+    stage().callLater(ms, root_.lock(), [root, screenLabel, step = std::move(step)] {
+        if (root.currentLabel() == screenLabel) step();
+    });
+}
+
+void GameRoot::onTick(const std::string& name, std::function<void()> fn) {
+    if (auto r = root_.lock()) stage().onTick(r, name, std::move(fn));
+}
+
+void GameRoot::offTick(const std::string& name) {
+    if (auto r = root_.lock()) stage().offTick(*r, name);
+}
+
+void GameRoot::arrived(engine::Clip& clip, int frame) {
+    enterScreen(clip.currentLabel(), frame);
+}
+
+// ---- controls ----------------------------------------------------------------------------
+
+void GameRoot::wireButton(const ClipRef& control, const std::string& handlerName,
+                          std::function<void()> onClick, PointerEvent event) {
+    auto c = control.lock();
+    if (!c) return;
+    c->setButtonMode(true);
+    c->setChildrenPressable(false);
+    c->on(event, handlerName, [onClick = std::move(onClick)](const PointerInfo&) { onClick(); },
+          root_.lock());
+}
+
+void GameRoot::addHover(const ClipRef& control, double grow, std::function<void()> sound) {
+    auto c = control.lock();
+    if (!c) return;
+    ClipRef weak = control;
+    c->on(PointerEvent::Over, "itemOverFun",
+          [this, weak, grow, sound = std::move(sound)](const PointerInfo&) {
+              if (sound) sound();
+              itemOverFun(weak, grow);
+          },
+          root_.lock());
+}
+
+void GameRoot::itemOverFun(const ClipRef& control, double grow) {
+    if (!control) return;
+    overMc = control;
+    overGrow = grow;
+    control.setScaleX(control.scaleX() + grow);
+    control.setScaleY(control.scaleY() + grow);
+    stage().root()->on(PointerEvent::Out, "outFun", [this](const PointerInfo&) { outFun(); },
+                       root_.lock());
+}
+
+void GameRoot::outFun() {
+    // Only a control still recorded shrinks; the listening always ends.
+    if (overMc) {
+        overMc.setScaleX(overMc.scaleX() - overGrow);
+        overMc.setScaleY(overMc.scaleY() - overGrow);
+    }
+    overMc = {};
+    stage().root()->off(PointerEvent::Out, "outFun");
+}
+
+// ---- the final picture -----------------------------------------------------------------------
+
+engine::SavePictureResult GameRoot::savePicture(const ClipRef& picture, int width, int height,
+                                                const std::string& fileName) {
+    auto c = picture.lock();
+    if (!c) {
+        engine::SavePictureResult r;
+        r.status = engine::SavePictureResult::Status::failed;
+        r.error = "no picture to save";
+        return r;
+    }
+    const engine::Bitmap bitmap = engine::snapshot(*c, width, height);
+    return engine::savePictureFile(bitmap, fileName, env_.services.saveDialog);
+}
+
+void GameRoot::printPicture(const ClipRef& picture) {
+    auto c = picture.lock();
+    if (!c) return;
+    auto job = env_.services.printJobs.createJob();
+    if (!job || !job->start()) return;  // no printer: nothing happens
+    const double pageW = job->pageWidth();
+    const double pageH = job->pageHeight();
+    const double oldX = c->scaleX();
+    const double oldY = c->scaleY();
+    if (c->width() > pageW && c->width() > 0) {
+        const double s = c->scaleX() * pageW / c->width();
+        c->setScaleX(s);
+        c->setScaleY(s);
+    }
+    const double scale = c->scaleX();
+    auto box = c->boundsIn(c.get());
+    const double height = box ? box->bottom() : 0;
+    // Each page shows the page's size of the picture, divided by its scale, one below another.
+    const double areaW = pageW / scale;
+    const double areaH = pageH / scale;
+    const int pixelsW = static_cast<int>(std::ceil(pageW * 2));
+    const int pixelsH = static_cast<int>(std::ceil(pageH * 2));
+    for (double top = 0; top < height; top += areaH) {
+        const engine::Rect area{0, top, areaW, areaH};
+        job->addPage({area.x, area.y, area.w, area.h},
+                     engine::snapshotArea(*c, area, pixelsW, pixelsH));
+    }
+    job->send();
+    c->setScaleX(oldX);
+    c->setScaleY(oldY);
+}
+
+// ---- the loading bar ---------------------------------------------------------------------------
+
+bool GameRoot::byteCountsKnown() const {
+    auto c = context_.lock();
+    return c && c->bytesLoaded > 0 && c->bytesTotal > 0;
+}
+
+double GameRoot::percentLoaded() const {
+    auto c = context_.lock();
+    // A package whose loader gave no byte counts is taken as wholly loaded.
+    if (!c || c->bytesLoaded <= 0 || c->bytesTotal <= 0) return 100;
+    return std::min(100.0, static_cast<double>(c->bytesLoaded) * 100.0 /
+                               static_cast<double>(c->bytesTotal));
+}
+
+bool GameRoot::preloadStep(const ClipRef& bar) {
+    const double percent = percentLoaded();
+    bar.gotoAndStop(std::max(1, static_cast<int>(std::floor(percent))));
+    if (percent < 100) return false;
+    bar.setVisible(false);
+    return true;
+}
+
+}  // namespace games

@@ -1,0 +1,112 @@
+#pragma once
+// What the four games share: the game root's plumbing (screens, methods by name, sounds and the
+// two toggles, delayed steps with their screen guard, hover growth, buttons), the loading bar
+// check, and saving and printing the final picture. Each game passes in its own values.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/mixer.h"
+#include "engine/clip/clip.h"
+#include "engine/host/game_env.h"
+#include "engine/platform/save_picture.h"
+
+namespace games {
+
+// The names of a game's two sound toggles and their pressable parts.
+struct ToggleNames {
+    std::string music = "snd_mc";
+    std::string musicPart = "snd1_mc";
+    std::string effects = "snd_mc1";
+    std::string effectsPart = "snd1_mc1";
+};
+
+class GameRoot : public engine::Behaviour {
+public:
+    GameRoot(engine::Clip& root, const engine::GameEnv& env, ToggleNames toggles = {});
+    ~GameRoot() override;
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    const engine::GameEnv& env() const { return env_; }
+    engine::Stage& stage() const { return env_.stage; }
+    const engine::ClipRef& root() const { return root_; }
+    engine::ClipRef find(std::string_view path) const { return root_.find(path); }
+    // The label in force on the game root: the screen shown.
+    std::string screen() const { return root_.currentLabel(); }
+
+    // A method of the game root, callable by name from the package's frame actions.
+    void method(const std::string& name, std::function<void()> fn);
+    bool call(std::string_view name) const;
+
+    // --- sounds
+    bool musicOn() const;    // the music toggle shows frame 1
+    bool effectsOn() const;  // the effects toggle shows frame 1
+    // Plays a library sound; an empty handle when the sound is not in the package.
+    engine::Playback playSound(std::string_view name, int loops, double volume = 1);
+    // An effect: plays only while effects are on, into `channel` (which then holds it).
+    void playEffect(std::string_view name, engine::Playback& channel, int loops = 1);
+    // A looping effect: stops what the channel holds first, then plays 1000 times.
+    void playLoop(std::string_view name, engine::Playback& channel);
+    // Stops the music channel and, if music is on, plays `track` from its start 1000 times.
+    void restartMusic(std::string_view track, double volume);
+    void stopAllSounds();
+    engine::Playback bgChannel;
+
+    // --- steps
+    // Runs `step` after `ms`, but only if the game root still shows `screenLabel` then.
+    void delayedStep(double ms, std::string screenLabel, std::function<void()> step);
+    // The same, guarded by the screen shown now.
+    void delayedStep(double ms, std::function<void()> step) {
+        delayedStep(ms, screen(), std::move(step));
+    }
+
+    // --- controls
+    // Hand pointer, children not pressable, and a handler for clicks (or presses).
+    void wireButton(const engine::ClipRef& control, const std::string& handlerName,
+                    std::function<void()> onClick,
+                    engine::PointerEvent event = engine::PointerEvent::Click);
+    // Hover growth: rolling over the control plays `sound`, records it as `overMc` and grows
+    // it by `grow`; the next pointer-out anywhere on the screen shrinks it back and stops
+    // listening.
+    void addHover(const engine::ClipRef& control, double grow, std::function<void()> sound);
+    void itemOverFun(const engine::ClipRef& control, double grow);
+    void outFun();
+    engine::ClipRef overMc;
+    double overGrow = 0;
+
+    // --- the final picture
+    // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100.
+    engine::SavePictureResult savePicture(const engine::ClipRef& picture, int width, int height,
+                                          const std::string& fileName);
+    // Prints the picture if a print job starts: scaled down to the page width when wider,
+    // on as many pages as its height needs; its size is restored afterwards.
+    void printPicture(const engine::ClipRef& picture);
+
+    // --- the loading bar: one frame per whole percent loaded; true once all is loaded.
+    bool preloadStep(const engine::ClipRef& bar);
+    // The bytes of the package loaded and in total, as its loader reported them.
+    double percentLoaded() const;
+    bool byteCountsKnown() const;
+
+    // Per-tick handler owned by the game root.
+    void onTick(const std::string& name, std::function<void()> fn);
+    void offTick(const std::string& name);
+
+    std::function<void()> hoverSound;  // the game's hover sound, for addHover defaults
+
+protected:
+    void arrived(engine::Clip& clip, int frame) override;
+    // The entry of the screen the game root has just arrived at.
+    virtual void enterScreen(const std::string& label, int frame) = 0;
+
+    const ToggleNames toggles_;
+
+private:
+    engine::GameEnv env_;
+    engine::ClipRef root_;
+    std::weak_ptr<engine::GameContext> context_;
+};
+
+}  // namespace games

@@ -1,0 +1,363 @@
+#include "games/hotel/hotel_game.h"
+
+#include "games/hotel/portal_preloader.h"
+
+namespace hotel {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+HotelGame::HotelGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
+    hoverSound = [this] { rollsound(); };
+    // The methods the package's clips call by name.
+    method("rollsound1", [this] { rollsound1(); });
+    method("rollsound", [this] { rollsound(); });
+    method("appearsound", [this] { appearsound(); });
+    method("appear1sound", [this] { appear1sound(); });
+    method("giftsound", [this] { giftsound(); });
+    method("starsound", [this] { starsound(); });
+    method("finalsndsound", [this] { finalsndsound(); });
+    method("towelsound", [this] { towelsound(); });
+    method("put3sound", [this] { put3sound(); });
+    method("pointsound", [this] { pointsound(); });
+    method("timesound", [this] { timesound(); });
+    method("dryersound", [this] { dryersound(); });
+    method("bgsoundChannel", [this] { bgsoundChannel(); });
+    method("bg1soundChannel", [this] { bg1soundChannel(); });
+    method("dressupFun_1", [this] { dressupFun_1(); });
+    if (auto ctx = root.context()) {
+        ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
+        ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
+        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
+    }
+}
+
+void HotelGame::enterScreen(const std::string& label, int frame) {
+    if (frame == 1) {
+        enterLoading();
+    } else if (label == "Preloader") {
+        root().stop();  // the preloader clip on this frame does the rest
+    } else if (label == "startpage") {
+        enterStartPage();
+    } else if (label == "selectpage") {
+        enterSelectPage();
+    } else if (label == "endpage") {
+        enterEndPage();
+    } else if (label == "level1" || label == "page2") {
+        enterLevelStandIn(label);
+    }
+}
+
+// ---- loading screen ------------------------------------------------------------------------
+
+void HotelGame::enterLoading() {
+    gameName = "dabbleton";
+    root().stop();
+    // The secondary button shows no menu anywhere in the app.
+    onTick("loading", [this] { loading(); });
+}
+
+void HotelGame::loading() {
+    if (!preloadStep(find("barra_mc"))) return;
+    offTick("loading");
+    root().gotoAndStop(1, "Game");
+}
+
+// ---- start page --------------------------------------------------------------------------------
+
+void HotelGame::hoverControl(const ClipRef& control) {
+    addHover(control, 0.05, [this] { rollsound(); });
+}
+
+void HotelGame::enterStartPage() {
+    ClipRef toggle = find(toggles_.music);
+    ClipRef toggle1 = find(toggles_.effects);
+    for (const ClipRef& t : {toggle, toggle1}) {
+        t.setButtonMode(true);
+        hoverControl(t);
+    }
+    if (auto r = root().lock()) {
+        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
+        r->on(PointerEvent::Press, "musicFun1",
+              [this](const PointerInfo& i) { musicFun1(i.targetName); });
+    }
+    root().stop();
+    find("maskAnim").gotoAndPlay(2);
+    find("starmc1").gotoAndPlay(2);
+    selectNo1 = 0;
+    roomval1 = roomval2 = roomval3 = 0;
+    ClipRef playbut = find("playbut");
+    hoverControl(playbut);
+    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
+    overMc = {};
+    stopAllSounds();
+    bgChannel = {};
+    btnsoundChannel = {};
+    watersoundChannel = {};
+    dryersoundChannel = {};
+    bgsoundChannel();
+}
+
+void HotelGame::playbutfunc() {
+    rollsound1();
+    root().gotoAndStop("selectpage");
+}
+
+// ---- level choice page -----------------------------------------------------------------------
+
+void HotelGame::setArrow(const ClipRef& arrow, bool active) {
+    arrow.gotoAndStop(active ? 1 : 2);
+    arrow.setPressable(active);
+    arrow.setButtonMode(active);
+    if (active) hoverControl(arrow);
+}
+
+void HotelGame::layOutCards() {
+    ClipRef icon01 = find("icon01");
+    ClipRef icon02 = find("icon02");
+    struct Row {
+        double x1;
+        int f1;
+        double x2;
+        int f2;
+        bool p2;
+        bool s1;
+        bool s2;
+    };
+    static constexpr Row rows[] = {
+        {400, 2, 1200, 1, false, false, true},
+        {-300, 3, 400, 2, true, true, false},
+        {400, 3, 1200, 3, true, false, true},
+    };
+    const Row& r = rows[std::clamp(selectNo1, 0, 2)];
+    icon01.setX(r.x1);
+    icon01.gotoAndStop(r.f1);
+    icon01.setPressable(true);
+    icon02.setX(r.x2);
+    icon02.gotoAndStop(r.f2);
+    icon02.setPressable(r.p2);
+    setArrow(find("s1"), r.s1);
+    setArrow(find("s2"), r.s2);
+}
+
+void HotelGame::enterSelectPage() {
+    root().stop();
+    bg1soundChannel();
+    find("maskAnim").gotoAndPlay(2);
+    ClipRef icon01 = find("icon01");
+    ClipRef icon02 = find("icon02");
+    icon01.setX(400);
+    icon02.setX(1200);
+    for (const char* name : {"icon01", "icon02", "s1", "s2"}) {
+        find(name).setChildrenPressable(false);
+    }
+    for (const ClipRef& card : {icon01, icon02}) {
+        hoverControl(card);
+        card.setButtonMode(true);
+    }
+    layOutCards();
+    if (auto r = root().lock()) {
+        r->on(PointerEvent::Click, "gameselect0",
+              [this](const PointerInfo& i) { gameselect0(i.targetName); });
+    }
+}
+
+void HotelGame::gameselect0(const std::string& pressed) {
+    ClipRef icon01 = find("icon01");
+    ClipRef icon02 = find("icon02");
+    ClipRef s1 = find("s1");
+    ClipRef s2 = find("s2");
+    auto slide = [this](const ClipRef& card, double x) {
+        engine::TweenDef t;
+        t.x = x;
+        t.durationSec = 0.7;
+        t.ease = engine::Easing::StrongOut;
+        env().tweens.tween(card, t);
+    };
+    if (pressed == "s1" && s1.buttonMode()) {
+        rollsound1();
+        if (icon02.x() == 400) {
+            appear1sound();
+            setArrow(s2, true);
+            setArrow(s1, false);
+            slide(icon01, 400);
+            slide(icon02, 1200);
+        }
+    } else if (pressed == "s2" && s2.buttonMode()) {
+        rollsound1();
+        if (icon01.x() == 400) {
+            appear1sound();
+            setArrow(s2, false);
+            setArrow(s1, true);
+            slide(icon01, -300);
+            slide(icon02, 400);
+        }
+    } else if ((pressed == "icon01" || pressed == "icon02")) {
+        ClipRef card = pressed == "icon01" ? icon01 : icon02;
+        if (card.currentFrame() == 1) return;
+        rollsound();
+        if (auto r = root().lock()) r->off(PointerEvent::Click, "gameselect0");
+        root().gotoAndStop(pressed == "icon01" ? "level1" : "page2");
+    }
+}
+
+// ---- levels (their screens come with their own parts) ---------------------------------------
+
+void HotelGame::enterLevelStandIn(const std::string& label) {
+    root().stop();
+    if (label == "level1") {
+        bgsoundChannel();
+    } else {
+        bg1soundChannel();
+    }
+    find("maskAnim").gotoAndPlay(2);
+    ClipRef finish = find("finishLevelBtn");
+    hoverControl(finish);
+    wireButton(finish, "finishLevel", [this, label] {
+        rollsound1();
+        if (label == "level1") {
+            selectNo1 = 1;
+            root().gotoAndStop("selectpage");
+        } else {
+            selectNo1 = 2;
+            roomval1 = roomval2 = roomval3 = 1;
+            root().gotoAndStop("endpage");
+        }
+    });
+}
+
+// ---- end page --------------------------------------------------------------------------------
+
+void HotelGame::enterEndPage() {
+    root().stop();
+    bgsoundChannel();
+    find("finalmc01").setVisible(false);
+    find("maskAnim").gotoAndPlay(2);
+    delayedStep(500, [this] { dressupFun_1(); });
+    struct Btn {
+        const char* name;
+        const char* handler;
+        void (HotelGame::*fn)();
+    };
+    static constexpr Btn buttons[] = {
+        {"replaybtn", "replayFun", &HotelGame::replayFun},
+        {"saveBut", "onSavePictureButtonClicked", &HotelGame::onSavePictureButtonClicked},
+        {"printBut", "printFunc", &HotelGame::printFunc},
+    };
+    for (const Btn& b : buttons) {
+        ClipRef c = find(b.name);
+        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+        hoverControl(c);
+    }
+}
+
+void HotelGame::dressupFun_1() {
+    if (screen() != "endpage") return;
+    appearsound();
+    find("starmc1").gotoAndPlay(2);
+    finalsndsound();
+    engine::TransitionDef zoom;
+    zoom.kind = engine::TransitionKind::Zoom;
+    zoom.direction = engine::TransitionDirection::In;
+    zoom.durationSec = 0.5;
+    zoom.ease = engine::Easing::StrongOut;
+    env().transitions.start(find("finalmc01"), zoom);
+}
+
+void HotelGame::replayFun() {
+    rollsound();
+    root().gotoAndStop("startpage");
+}
+
+void HotelGame::onSavePictureButtonClicked() {
+    rollsound1();
+    savePicture(find("finalBg"), 800, 480, kPictureName);
+}
+
+void HotelGame::printFunc() {
+    rollsound1();
+    printPicture(find("finalBg"));
+}
+
+// ---- toggles -----------------------------------------------------------------------------------
+
+void HotelGame::music(const std::string& pressed) {
+    if (pressed != toggles_.musicPart) return;
+    ClipRef toggle = find(toggles_.music);
+    if (toggle.currentFrame() == 1) {
+        bgChannel.stop();
+        toggle.gotoAndStop(2);
+        return;
+    }
+    const std::string s = screen();
+    std::string track;
+    if (s == "startpage" || s == "level1" || s == "endpage") track = "bg";
+    if (s == "selectpage" || s == "page2") track = "bg1";
+    if (track.empty()) return;
+    bgChannel.stop();
+    bgChannel = playSound(track, 1000, kMusicVolume);
+    toggle.gotoAndStop(1);
+}
+
+void HotelGame::musicFun1(const std::string& pressed) {
+    if (pressed != toggles_.effectsPart) return;
+    ClipRef toggle = find(toggles_.effects);
+    if (toggle.currentFrame() == 1) {
+        toggle.gotoAndStop(2);
+        watersoundChannel.stop();
+        dryersoundChannel.stop();
+        return;
+    }
+    toggle.gotoAndStop(1);
+    const std::string s = screen();
+    if (s == "page2") {
+        const int bar = find("barMc").currentFrame();
+        if (bar == 4 || bar == 6) timesound();
+        const int carried = find("dragMc").currentFrame();
+        if (carried == 8 || carried == 14) dryersound();
+    } else if (s == "level1") {
+        if (find("dragMcc").currentFrame() == 6) dryersound();
+    }
+}
+
+void HotelGame::bgsoundChannel() { restartMusic("bg", kMusicVolume); }
+void HotelGame::bg1soundChannel() { restartMusic("bg1", kMusicVolume); }
+
+// ---- effect sounds -------------------------------------------------------------------------------
+
+void HotelGame::rollsound1() { playEffect("btn", btnsoundChannel); }
+void HotelGame::rollsound() { playEffect("btns", btnsoundChannel); }
+void HotelGame::appearsound() { playEffect("appear", btnsoundChannel); }
+void HotelGame::appear1sound() { playEffect("appear1", btnsoundChannel); }
+void HotelGame::giftsound() { playEffect("gift", btnsoundChannel); }
+void HotelGame::starsound() { playEffect("star", btnsoundChannel); }
+void HotelGame::finalsndsound() { playEffect("finalsnd", btnsoundChannel); }
+void HotelGame::towelsound() { playEffect("towel", btnsoundChannel); }
+void HotelGame::put3sound() { playEffect("put3", btnsoundChannel); }
+void HotelGame::pointsound() { playEffect("point", btnsoundChannel); }
+
+void HotelGame::timesound() {
+    if (!effectsOn()) return;
+    // A repeated start leaves no tick behind that nothing could stop.
+    watersoundChannel.stop();
+    watersoundChannel = playSound("timesnd", 1);
+}
+
+void HotelGame::dryersound() { playLoop("dryer", dryersoundChannel); }
+
+// ---- binding ---------------------------------------------------------------------------------
+
+void bindHotel(engine::GameContext& context, const engine::GameEnv& env) {
+    context.classes["HotelGame"] = [env](engine::Clip& c) {
+        return std::make_unique<HotelGame>(c, env);
+    };
+    context.classes["PortalPreloader"] = [env](engine::Clip& c) {
+        return std::make_unique<PortalPreloader>(env, c);
+    };
+    context.classes["loadingcopy6_89"] = [env](engine::Clip&) {
+        return std::make_unique<LoadingBar>(env);
+    };
+}
+
+}  // namespace hotel

@@ -1,0 +1,73 @@
+#pragma once
+// The hotel game's root: its seven screens, its state, its sounds and its two toggles.
+#include <string>
+
+#include "games/common/game_root.h"
+
+namespace hotel {
+
+class HotelGame : public games::GameRoot {
+public:
+    static constexpr double kMusicVolume = 0.5;
+    static constexpr const char* kPictureName = "Dabbleton.jpg";
+
+    HotelGame(engine::Clip& root, const engine::GameEnv& env);
+
+    // State held while the game is loaded.
+    std::string gameName;
+    int selectNo1 = 0;  // levels finished: 0 none, 1 level 1 last, 2 level 2
+    int roomval1 = 0, roomval2 = 0, roomval3 = 0;
+    int dreamCount = 0, dustCount = 0, keyCount = 0;
+    double bgX1 = 0, bgY1 = 0;
+
+    engine::Playback btnsoundChannel;
+    engine::Playback watersoundChannel;  // the countdown's tick
+    engine::Playback dryersoundChannel;  // the dryer loop
+
+    // Screens.
+    void loading();
+    void playbutfunc();
+    void gameselect0(const std::string& pressed);
+    void music(const std::string& pressed);
+    void musicFun1(const std::string& pressed);
+    void bgsoundChannel();
+    void bg1soundChannel();
+    void dressupFun_1();
+    void replayFun();
+    void onSavePictureButtonClicked();
+    void printFunc();
+
+    // Effect sounds, each only while effects are on.
+    void rollsound1();
+    void rollsound();
+    void appearsound();
+    void appear1sound();
+    void giftsound();
+    void starsound();
+    void finalsndsound();
+    void towelsound();
+    void put3sound();
+    void pointsound();
+    void timesound();
+    void dryersound();
+
+    // The hover growth of the hotel's controls: the hover sound and 0.05 in both scales.
+    void hoverControl(const engine::ClipRef& control);
+
+protected:
+    void enterScreen(const std::string& label, int frame) override;
+
+private:
+    void enterLoading();
+    void enterStartPage();
+    void enterSelectPage();
+    void enterEndPage();
+    void enterLevelStandIn(const std::string& label);
+    void setArrow(const engine::ClipRef& arrow, bool active);
+    void layOutCards();
+};
+
+// Binds the hotel's classes to its package's class names.
+void bindHotel(engine::GameContext& context, const engine::GameEnv& env);
+
+}  // namespace hotel
