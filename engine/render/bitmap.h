@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory: 32-bit pixels, premultiplied alpha, 0xAARRGGBB in native byte order
 // (the layout of cairo's ARGB32 image surfaces), rows of exactly width pixels.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
