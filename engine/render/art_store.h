@@ -10,10 +10,13 @@
 
 #include "engine/clip/symbol.h"
 
+// cairo's drawing context, declared as cairo.h declares it so that this header needs no cairo.
+typedef struct _cairo cairo_t;
+
 namespace engine {
 
 class ArtStore {
-public:
+  public:
     virtual ~ArtStore() = default;
     // Adds an SVG file; returns an error message (file and fault) when it does not parse.
     virtual std::optional<std::string> addSvg(std::string fileName, std::vector<uint8_t> bytes) = 0;
@@ -23,6 +26,10 @@ public:
     virtual std::optional<Rect> box(std::string_view ref) const = 0;
     // Alpha coverage of a reference over its box, for hit tests.
     virtual std::shared_ptr<const HitMask> mask(std::string_view ref) const = 0;
+    // Draws a reference into `cr` under its current transform, in the art's own units: an element
+    // keeps its place in its document, so it lands inside box(ref). Returns false (and draws
+    // nothing) when the reference does not exist or cannot be drawn. Used by the renderer.
+    virtual bool render(cairo_t* /*cr*/, std::string_view /*ref*/) const { return false; }
 };
 
 // The librsvg implementation (engine/render).
