@@ -1,0 +1,155 @@
+// The art cache: one rasterisation per reference and scale, reused across frames.
+#include "engine/render/art_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/cairo_renderer.h"
+#include "engine/render/snapshot.h"
+#include "tests/render/render_world.h"
+
+namespace engine::test {
+namespace {
+
+// Passes everything to a real store and counts the times art is rendered from its vectors.
+class CountingStore final : public ArtStore {
+  public:
+    explicit CountingStore(std::shared_ptr<ArtStore> inner) : inner_(std::move(inner)) {}
+    std::optional<std::string> addSvg(std::string name, std::vector<uint8_t> bytes) override {
+        return inner_->addSvg(std::move(name), std::move(bytes));
+    }
+    bool hasFile(std::string_view name) const override { return inner_->hasFile(name); }
+    std::optional<Rect> box(std::string_view ref) const override { return inner_->box(ref); }
+    std::shared_ptr<const HitMask> mask(std::string_view ref) const override {
+        return inner_->mask(ref);
+    }
+    bool render(cairo_t* cr, std::string_view ref) const override {
+        ++renders;
+        return inner_->render(cr, ref);
+    }
+    mutable int renders = 0;
+
+  private:
+    std::shared_ptr<ArtStore> inner_;
+};
+
+struct CacheWorld : ArtWorld {
+    std::shared_ptr<CountingStore> counted;
+    std::shared_ptr<ArtCache> cache;
+    ClipPtr area = game;
+    ClipPtr button;
+    explicit CacheWorld(ArtCacheLimits limits = {})
+        : ArtWorld(std::make_shared<CountingStore>(testArt())),
+          counted(std::static_pointer_cast<CountingStore>(art)),
+          cache(std::make_shared<ArtCache>(limits)) {
+        area->setScaleX(1.6);
+        area->setScaleY(1.354);
+        button = stage.createContainer("button", artGraphic(*art, "scene.svg#button"));
+        area->addChild(button);
+    }
+    Bitmap frame() { return renderStageToBitmap(stage, 320, 160, cache); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+};
+
+TEST(ArtCache, RasterisesAReferenceOncePerScale) {
+    CacheWorld w;
+    w.frames(5);
+    EXPECT_EQ(w.cache->stats().rasterisations, 1u);
+    EXPECT_EQ(w.counted->renders, 1);
+    EXPECT_EQ(w.cache->stats().rasterDraws, 5u);
+    // Moving is not a new scale.
+    w.button->setX(13.3);
+    w.frames(3);
+    EXPECT_EQ(w.cache->stats().rasterisations, 1u);
+    // A second scale: drawn from its vectors once, kept from the second frame on.
+    w.button->setScaleX(0.5);
+    w.frames(4);
+    EXPECT_EQ(w.cache->stats().rasterisations, 2u);
+    EXPECT_EQ(w.counted->renders, 3);
+    EXPECT_EQ(w.cache->stats().vectorDraws, 1u);
+    // Back at the first scale: still kept.
+    w.button->setScaleX(1);
+    w.frames(2);
+    EXPECT_EQ(w.cache->stats().rasterisations, 2u);
+    EXPECT_EQ(w.counted->renders, 3);
+}
+
+TEST(ArtCache, RotatedArtIsDrawnFromItsVectors) {
+    CacheWorld w;
+    w.button->setRotation(20);
+    w.frames(3);
+    EXPECT_EQ(w.cache->stats().rasterisations, 0u);
+    EXPECT_EQ(w.cache->stats().vectorDraws, 3u);
+}
+
+TEST(ArtCache, CachedPixelsMatchTheVectorDrawing) {
+    struct Case {
+        const char* what;
+        double x, scaleX;
+    };
+    const Case cases[] = {{"placed", 10, 1}, {"mirrored", 300, -1}};
+    for (const Case& c : cases) {
+        CacheWorld w;
+        w.button->setX(c.x);
+        w.button->setScaleX(c.scaleX);
+        w.frame();  // keeps the raster
+        const Bitmap cached = w.frame();
+        const Bitmap vector = renderStageToBitmap(w.stage, 320, 160);
+        EXPECT_EQ(w.cache->stats().rasterDraws, 2u) << c.what;
+        int worst = 0;
+        for (size_t i = 0; i < cached.pixels.size(); ++i) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int a = static_cast<int>((cached.pixels[i] >> shift) & 0xffu);
+                const int b = static_cast<int>((vector.pixels[i] >> shift) & 0xffu);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        }
+        // The translation is on whole device pixels here, so only the soft edges may differ.
+        EXPECT_LE(worst, 32) << c.what;
+        const Rgba middle = pixel(cached, static_cast<int>((c.x + c.scaleX * 150) * 1.6),
+                                  static_cast<int>(50 * 1.354));
+        EXPECT_TRUE(near(middle, kGreen, 0)) << c.what;
+    }
+}
+
+TEST(ArtCache, KeepsWithinItsLimitsDroppingTheLeastRecentlyUsed) {
+    ArtCacheLimits limits;
+    limits.maxEntries = 2;
+    CacheWorld w(limits);
+    ClipPtr panel = w.stage.createContainer("panel", artGraphic(*w.art, "scene.svg#panel"));
+    ClipPtr square = w.stage.createContainer("square", artGraphic(*w.art, "centred.svg#square"));
+    w.area->addChild(panel);
+    w.frames(2);
+    EXPECT_EQ(w.cache->stats().rasterisations, 2u);
+    w.area->removeChild(panel);
+    w.area->addChild(square);
+    w.frames(2);  // the square pushes the panel out
+    EXPECT_EQ(w.cache->stats().entries, 2u);
+    EXPECT_EQ(w.cache->stats().rasterisations, 3u);
+    w.area->removeChild(square);
+    w.area->addChild(panel);
+    w.frames(1);  // the panel is rasterised again
+    EXPECT_EQ(w.cache->stats().rasterisations, 4u);
+    EXPECT_EQ(w.cache->stats().entries, 2u);
+}
+
+TEST(ArtCache, ANewStoreAtTheAddressOfAnOldOneIsNotServedItsRasters) {
+    auto cache = std::make_shared<ArtCache>();
+    Bitmap b(50, 50, 0xffffffffu);
+    BitmapCanvas canvas(b);
+    {
+        std::shared_ptr<const ArtStore> first = testArt();
+        CairoRenderer r(canvas.context(), cache);
+        r.drawArt(first, "scene.svg#panel", {10, 20, 50, 30});
+        EXPECT_EQ(cache->stats().rasterisations, 1u);
+    }
+    std::shared_ptr<const ArtStore> second = testArt();
+    CairoRenderer r(canvas.context(), cache);
+    r.drawArt(second, "scene.svg#panel", {10, 20, 50, 30});
+    EXPECT_EQ(cache->stats().rasterisations, 2u);
+    EXPECT_EQ(cache->stats().entries, 1u);
+}
+
+}  // namespace
+}  // namespace engine::test
