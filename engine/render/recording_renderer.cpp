@@ -13,16 +13,21 @@ std::string formatNumber(double v) {
     return buf;
 }
 
-std::string formatMatrix(const Matrix& m) {
-    return "[" + formatNumber(m.a) + " " + formatNumber(m.b) + " " + formatNumber(m.c) + " " +
-           formatNumber(m.d) + " " + formatNumber(m.tx) + " " + formatNumber(m.ty) + "]";
-}
-
 namespace {
 
+// The parts joined by single spaces. (Built by appending: g++ 12 warns falsely about
+// "literal" + std::string at -O3.)
+std::string words(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) {
+        if (!out.empty()) out += ' ';
+        out += p;
+    }
+    return out;
+}
+
 std::string formatRect(const Rect& r) {
-    return formatNumber(r.x) + " " + formatNumber(r.y) + " " + formatNumber(r.w) + " " +
-           formatNumber(r.h);
+    return words({formatNumber(r.x), formatNumber(r.y), formatNumber(r.w), formatNumber(r.h)});
 }
 
 std::string formatColor(uint32_t rgba) {
@@ -33,14 +38,25 @@ std::string formatColor(uint32_t rgba) {
 
 }  // namespace
 
+std::string formatMatrix(const Matrix& m) {
+    std::string out = "[";
+    out += words({formatNumber(m.a), formatNumber(m.b), formatNumber(m.c), formatNumber(m.d),
+                  formatNumber(m.tx), formatNumber(m.ty)});
+    out += ']';
+    return out;
+}
+
 std::string RecordingRenderer::text() const {
     std::string all;
-    for (const std::string& line : lines_) all += line + "\n";
+    for (const std::string& line : lines_) {
+        all += line;
+        all += '\n';
+    }
     return all;
 }
 
 void RecordingRenderer::pushTransform(const Matrix& m) {
-    lines_.push_back("push transform " + formatMatrix(m));
+    lines_.push_back(words({"push transform", formatMatrix(m)}));
     stack_.push_back(stack_.back() * m);
 }
 
@@ -50,7 +66,7 @@ void RecordingRenderer::popTransform() {
 }
 
 void RecordingRenderer::pushOpacity(double alpha) {
-    lines_.push_back("push opacity " + formatNumber(alpha));
+    lines_.push_back(words({"push opacity", formatNumber(alpha)}));
 }
 
 void RecordingRenderer::popOpacity() {
@@ -58,13 +74,16 @@ void RecordingRenderer::popOpacity() {
 }
 
 void RecordingRenderer::pushFilter(const ColorMatrix& matrix, const ColorOffset& offset) {
-    std::string line = "push filter [";
-    for (size_t i = 0; i < matrix.m.size(); ++i) {
-        line += (i ? " " : "") + formatNumber(matrix.m[i]);
+    std::string values;
+    for (double v : matrix.m) {
+        if (!values.empty()) values += ' ';
+        values += formatNumber(v);
     }
-    line += "] offset " + formatNumber(offset.r) + " " + formatNumber(offset.g) + " " +
-            formatNumber(offset.b);
-    lines_.push_back(std::move(line));
+    std::string bracketed = "[";
+    bracketed += values;
+    bracketed += ']';
+    lines_.push_back(words({"push filter", bracketed, "offset", formatNumber(offset.r),
+                            formatNumber(offset.g), formatNumber(offset.b)}));
 }
 
 void RecordingRenderer::popFilter() {
@@ -72,28 +91,35 @@ void RecordingRenderer::popFilter() {
 }
 
 void RecordingRenderer::drawBox(const Rect& box, uint32_t rgba, double cornerRadius) {
-    std::string line = "box " + formatRect(box) + " " + formatColor(rgba);
-    if (cornerRadius > 0) line += " radius " + formatNumber(cornerRadius);
-    lines_.push_back(line + " at " + formatMatrix(current()));
+    std::string line = words({"box", formatRect(box), formatColor(rgba)});
+    if (cornerRadius > 0) line = words({line, "radius", formatNumber(cornerRadius)});
+    lines_.push_back(words({line, "at", formatMatrix(current())}));
 }
 
 void RecordingRenderer::drawArt(const std::shared_ptr<const ArtStore>& store, std::string_view ref,
                                 const Rect& box) {
-    lines_.push_back(std::string("art ") + (store ? "" : "(no store) ") + std::string(ref) +
-                     " box " + formatRect(box) + " at " + formatMatrix(current()));
+    lines_.push_back(words({"art", store ? ref : words({"(no store)", ref}), "box", formatRect(box),
+                            "at", formatMatrix(current())}));
 }
 
 void RecordingRenderer::drawText(std::string_view text, const TextStyle& style, const Rect& box) {
-    lines_.push_back("text \"" + std::string(text) + "\" " + style.font + " " +
-                     formatNumber(style.size) + " " + formatColor(style.color) + " " + style.align +
-                     " box " + formatRect(box) + " at " + formatMatrix(current()));
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    lines_.push_back(
+        words({"text", quoted, style.font, formatNumber(style.size), formatColor(style.color),
+               style.align, "box", formatRect(box), "at", formatMatrix(current())}));
 }
 
 void RecordingRenderer::drawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& box) {
-    const std::string size =
-        picture ? std::to_string(picture->width) + "x" + std::to_string(picture->height) : "(none)";
-    lines_.push_back("picture " + size + " box " + formatRect(box) + " at " +
-                     formatMatrix(current()));
+    std::string size = "(none)";
+    if (picture) {
+        size = std::to_string(picture->width);
+        size += 'x';
+        size += std::to_string(picture->height);
+    }
+    lines_.push_back(
+        words({"picture", size, "box", formatRect(box), "at", formatMatrix(current())}));
 }
 
 }  // namespace engine
