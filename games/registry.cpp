@@ -4,6 +4,10 @@
 
 namespace games {
 
-void registerGames(engine::GameModules& modules) { modules.add("hotel", hotel::bindHotel); }
+void registerGames(engine::GameModules& modules) {
+    modules.add("hotel", hotel::bindHotel);
+    // The stand-in of a game that is not built yet has no code of its own.
+    modules.add("placeholder", [](engine::GameContext&, const engine::GameEnv&) {});
+}
 
 }  // namespace games
