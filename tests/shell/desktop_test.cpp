@@ -1,0 +1,83 @@
+// The launcher on the app's real files: pictures and packages loaded in the background, the
+// hotel opened from its icon.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/motion/transitions.h"
+#include "engine/motion/tweener.h"
+#include "engine/testing/driver.h"
+#include "games/registry.h"
+#include "shell/desktop_assets.h"
+#include "shell/main_menu.h"
+
+namespace shell {
+namespace {
+
+struct RealLauncher {
+    std::filesystem::path appDir = std::filesystem::path(TT_BUILD_DIR) / "app";
+    engine::Stage stage;
+    engine::Tweener tweens{stage};
+    engine::TransitionManager transitions{stage};
+    engine::FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
+    engine::GameModules modules;
+    engine::GameEnv env{stage, fakes.services(), tweens, transitions};
+    FakeAdService ads{[this] { return stage.nowMs(); }};
+    std::unique_ptr<DesktopAssets> assets;
+    std::unique_ptr<Main> main;
+    engine::Driver driver{stage};
+
+    RealLauncher() {
+        games::registerGames(modules);
+        assets = std::make_unique<DesktopAssets>(appDir, env, modules);
+        auto library = loadShellLibrary(appDir);
+        if (!library) {
+            ADD_FAILURE() << "no shell package in " << appDir;
+            return;
+        }
+        MainConfig c;
+        c.W = 1280;
+        c.H = 720;
+        main = std::make_unique<Main>(stage, fakes.services(), ads, *assets, library, c);
+        settle();
+    }
+    // Waits for the background loads to arrive (not a timing test: it only waits).
+    void settle() {
+        for (int i = 0; i < 2000 && assets->busy(); ++i) {
+            assets->poll();
+            if (assets->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+};
+
+TEST(RealMenu, PicturesArriveAndTheHotelOpensOnItsPreloader) {
+    RealLauncher l;
+    ASSERT_TRUE(l.main);
+    for (const auto& holder : l.main->iconHolders()) {
+        EXPECT_FALSE(holder.lock()->children().empty()) << "the icon's picture arrived";
+    }
+    EXPECT_FALSE(l.main->background().lock()->children().empty());
+    l.driver.clickOn(l.main->iconHolders()[0]);
+    l.settle();
+    engine::ClipRef game = l.main->game1().game();
+    ASSERT_TRUE(game) << "the hotel package loaded";
+    EXPECT_EQ(game.currentFrame(), 1);
+    l.stage.advanceTicks(1);
+    EXPECT_EQ(game.currentLabel(), "Preloader") << "at the first frame tick after it was shown";
+    l.driver.clickOn(l.main->s2());
+    EXPECT_FALSE(l.main->game1().game());
+}
+
+TEST(RealMenu, EveryIconOpensItsPackage) {
+    RealLauncher l;
+    for (size_t i = 0; i < 4; ++i) {
+        l.driver.clickOn(l.main->iconHolders()[i]);
+        l.settle();
+        EXPECT_TRUE(l.main->game1().game()) << l.main->icons_m[i];
+        l.driver.clickOn(l.main->s2());
+    }
+}
+
+}  // namespace
+}  // namespace shell
