@@ -1,0 +1,182 @@
+// What the games share: sounds gated by the toggles, delayed steps with their screen guard,
+// hover growth, the loading bar, and printing and saving the final picture.
+#include <gtest/gtest.h>
+
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_library.h"
+#include "engine/testing/driver.h"
+#include "games/common/game_root.h"
+
+namespace games {
+namespace {
+
+using engine::Action;
+using engine::ClipRef;
+using engine::SymbolBuilder;
+
+class TestGame : public GameRoot {
+public:
+    using GameRoot::GameRoot;
+    std::vector<std::string> entries;
+
+protected:
+    void enterScreen(const std::string& label, int) override {
+        entries.push_back(label);
+        root().stop();
+    }
+};
+
+struct World {
+    engine::Stage stage;
+    engine::Tweener tweens{stage};
+    engine::TransitionManager transitions{stage};
+    engine::FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
+    engine::GameEnv env{stage, fakes.services(), tweens, transitions};
+    engine::Driver driver{stage};
+    std::shared_ptr<engine::GameContext> context = std::make_shared<engine::GameContext>();
+    engine::ClipPtr root;
+    TestGame* game = nullptr;
+
+    World() {
+        auto lib = std::make_shared<engine::Library>();
+        SymbolBuilder toggle("toggle");
+        toggle.frames(2).action(1, Action::stop());
+        toggle.place(toggle.layer(), 1, engine::box({0, 0, 40, 40}));
+        lib->add(toggle.build());
+        SymbolBuilder bar("bar");
+        bar.frames(100).place(bar.layer(), 1, engine::box({0, 0, 100, 10}));
+        lib->add(bar.build());
+        SymbolBuilder picture("picture");
+        picture.place(picture.layer(), 1, engine::box({0, 0, 800, 480}, 0xff0000ff));
+        lib->add(picture.build());
+        SymbolBuilder g("game");
+        g.className("TestGame").frames(3).label(1, "loading").label(2, "startPage").label(3, "level");
+        g.place(g.layer(), 1, engine::instance("picture", "bgMc"));
+        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc"));
+        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc1"));
+        g.place(g.layer(), 1, engine::instance("bar", "barMc"));
+        lib->add(g.build());
+        auto sounds = std::make_shared<engine::SoundLibrary>();
+        for (const char* n : {"music", "pop", "loop"}) sounds->add(engine::Sound::placeholder(n));
+        context->library = lib;
+        context->sounds = sounds;
+        context->classes["TestGame"] = [this](engine::Clip& c) {
+            auto g = std::make_unique<TestGame>(c, env);
+            game = g.get();
+            return g;
+        };
+        root = stage.instantiate(context, "game", "game");
+        stage.root()->addChild(root);
+    }
+    std::vector<std::string> played() const {
+        std::vector<std::string> names;
+        for (const auto& e : fakes.mixer.log()) {
+            if (e.kind == engine::SoundEvent::Kind::play) names.push_back(e.sound);
+        }
+        return names;
+    }
+};
+
+TEST(GameRoot, EffectsAndMusicFollowTheirToggles) {
+    World w;
+    engine::Playback channel;
+    w.game->playEffect("pop", channel);
+    w.game->restartMusic("music", 0.4);
+    EXPECT_EQ(w.played(), (std::vector<std::string>{"pop", "music"}));
+    EXPECT_EQ(w.fakes.mixer.log().back().loops, 1000);
+    EXPECT_DOUBLE_EQ(w.fakes.mixer.log().back().volume, 0.4);
+    w.game->restartMusic("music", 0.4);
+    EXPECT_EQ(w.fakes.mixer.playingSounds(), (std::vector<std::string>{"pop", "music"}))
+        << "every restart starts the track anew, the old one stopped";
+    w.game->find("snd_mc").gotoAndStop(2);
+    w.game->find("snd_mc1").gotoAndStop(2);
+    w.fakes.mixer.clearLog();
+    w.game->playEffect("pop", channel);
+    w.game->playLoop("loop", channel);
+    w.game->restartMusic("music", 0.4);
+    EXPECT_TRUE(w.played().empty());
+    EXPECT_FALSE(w.fakes.mixer.isPlaying("music")) << "music off: the old track stopped";
+}
+
+TEST(GameRoot, DelayedStepsCheckTheScreen) {
+    World w;
+    w.root->gotoAndStop("level");
+    int runs = 0;
+    w.game->delayedStep(500, [&] { ++runs; });
+    w.game->delayedStep(800, [&] { ++runs; });
+    w.stage.advanceMs(600);
+    EXPECT_EQ(runs, 1);
+    w.root->gotoAndStop("startPage");
+    w.stage.advanceMs(600);
+    EXPECT_EQ(runs, 1) << "the level is no longer shown";
+}
+
+TEST(GameRoot, LoadingBarFollowsTheBytesAndTakesUnknownCountsAsLoaded) {
+    struct Case {
+        int64_t loaded, total;
+        int frame;
+        bool done;
+    };
+    for (Case c : {Case{0, 0, 100, true}, Case{1, 4, 25, false}, Case{999, 1000, 99, false},
+                   Case{1000, 1000, 100, true}, Case{5, 0, 100, true}}) {
+        World w;
+        w.context->bytesLoaded = c.loaded;
+        w.context->bytesTotal = c.total;
+        ClipRef bar = w.game->find("barMc");
+        EXPECT_EQ(w.game->preloadStep(bar), c.done);
+        EXPECT_EQ(bar.currentFrame(), c.frame);
+        EXPECT_EQ(bar.visible(), !c.done);
+    }
+}
+
+TEST(GameRoot, HoverGrowthAndItsPointerOut) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc");
+    int sounds = 0;
+    w.game->addHover(toggle, 0.1, [&] { ++sounds; });
+    w.driver.moveOver(toggle);
+    EXPECT_NEAR(toggle.scaleX(), 1.1, 1e-12);
+    EXPECT_EQ(sounds, 1);
+    w.driver.move({700, 400});
+    EXPECT_NEAR(toggle.scaleX(), 1.0, 1e-12);
+    w.driver.moveOver(toggle);
+    w.game->overMc = {};  // an entry cleared it
+    w.driver.move({700, 400});
+    EXPECT_NEAR(toggle.scaleX(), 1.1, 1e-12) << "nothing recorded: nothing shrinks";
+    EXPECT_FALSE(w.stage.root()->hasListener(engine::PointerEvent::Out, "outFun"));
+}
+
+TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {
+    World w;
+    w.fakes.printJobs.setup().pageWidth = 400;
+    w.fakes.printJobs.setup().pageHeight = 200;
+    ClipRef picture = w.game->find("bgMc");
+    w.game->printPicture(picture);
+    ASSERT_EQ(w.fakes.printJobs.jobCount(), 1u);
+    const auto& job = w.fakes.printJobs.job(0);
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[0].area.x, 0);
+    EXPECT_EQ(job.pages[0].area.y, 0);
+    EXPECT_EQ(job.pages[0].area.width, 800);
+    EXPECT_EQ(job.pages[0].area.height, 400);
+    EXPECT_EQ(job.pages[1].area.y, 400);
+    EXPECT_EQ(job.pages[1].area.height, 400);
+    EXPECT_TRUE(job.sent);
+    EXPECT_EQ(picture.scaleX(), 1);
+    EXPECT_EQ(picture.scaleY(), 1);
+    EXPECT_EQ(picture.width(), 800);
+
+    w.fakes.printJobs.setup().starts = false;
+    w.game->printPicture(picture);
+    EXPECT_EQ(w.fakes.printJobs.job(1).pages.size(), 0u) << "no printer: nothing happens";
+}
+
+TEST(GameRoot, SaveCancelledWritesNothing) {
+    World w;
+    auto result = w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg");
+    EXPECT_EQ(result.status, engine::SavePictureResult::Status::cancelled);
+    EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
+}
+
+}  // namespace
+}  // namespace games
