@@ -53,8 +53,11 @@ struct World {
         g.className("TestGame").frames(3).label(1, "loading").label(2, "startPage").label(3, "level");
         g.place(g.layer(), 1, engine::instance("picture", "bgMc"));
         g.place(g.layer(), 1, engine::instance("toggle", "snd_mc"));
-        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc1"));
-        g.place(g.layer(), 1, engine::instance("bar", "barMc"));
+        engine::DisplayProps right;
+        right.x = 100;
+        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc1", right));
+        right.x = 200;
+        g.place(g.layer(), 1, engine::instance("bar", "barMc", right));
         lib->add(g.build());
         auto sounds = std::make_shared<engine::SoundLibrary>();
         for (const char* n : {"music", "pop", "loop"}) sounds->add(engine::Sound::placeholder(n));
