@@ -112,21 +112,18 @@ std::optional<Bytes> readWholeFile(const std::filesystem::path& file, uint64_t l
     return bytes;
 }
 
-PackageFiles readSourceFolder(const std::filesystem::path& folder) {
+namespace {
+
+// Reads the package's files below `root` into `files`, each named `prefix` + its path below
+// root. False when the package grows larger than it may.
+bool readFolderInto(PackageFiles& files, const std::filesystem::path& root,
+                    const std::string& prefix, uint64_t& total) {
     namespace fs = std::filesystem;
-    PackageFiles files;
-    files.origin = folder.string();
-    while (files.origin.size() > 1 && files.origin.back() == '/') files.origin.pop_back();
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        files.faults.push_back({"", 0, "is not a package source folder"});
-        return files;
-    }
-    uint64_t total = 0;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path rel = it->path().lexically_relative(folder);
-        const std::string name = rel.generic_string();
+        const fs::path rel = it->path().lexically_relative(root);
+        const std::string name = prefix + rel.generic_string();
         if (rel.filename().string().rfind('.', 0) == 0) {  // hidden files and folders
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
@@ -141,6 +138,11 @@ PackageFiles readSourceFolder(const std::filesystem::path& folder) {
             }
             continue;
         }
+        if (where == Folder::Sounds && files.sounds.count(name.substr(7))) {
+            files.faults.push_back(
+                {name, 0, "is given twice (in the source and in " + root.string() + ")"});
+            continue;
+        }
         std::string error;
         auto bytes = readWholeFile(it->path(), PackageLimits::kMaxFileBytes, &error);
         if (!bytes) {
@@ -153,11 +155,36 @@ PackageFiles readSourceFolder(const std::filesystem::path& folder) {
                                     "the package is larger than " +
                                         std::to_string(PackageLimits::kMaxTotalBytes >> 20) +
                                         " MiB"});
-            return files;
+            return false;
         }
         store(files, where, name, std::move(*bytes));
     }
-    if (ec) files.faults.push_back({"", 0, "cannot be listed (" + ec.message() + ")"});
+    if (ec)
+        files.faults.push_back({"", 0, root.string() + " cannot be listed (" + ec.message() + ")"});
+    return true;
+}
+
+}  // namespace
+
+PackageFiles readSourceFolder(const std::filesystem::path& folder,
+                              const std::optional<std::filesystem::path>& soundsFolder) {
+    PackageFiles files;
+    files.origin = folder.string();
+    while (files.origin.size() > 1 && files.origin.back() == '/') files.origin.pop_back();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        files.faults.push_back({"", 0, "is not a package source folder"});
+        return files;
+    }
+    uint64_t total = 0;
+    if (!readFolderInto(files, folder, "", total)) return files;
+    if (soundsFolder) {
+        if (!std::filesystem::is_directory(*soundsFolder, ec)) {
+            files.faults.push_back({"", 0, soundsFolder->string() + " is not a folder of sounds"});
+        } else if (!readFolderInto(files, *soundsFolder, "sounds/", total)) {
+            return files;
+        }
+    }
     if (!files.texts.count(kManifestFile)) {
         files.faults.push_back({kManifestFile, 0, "the package has no manifest.txt"});
     }

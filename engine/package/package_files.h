@@ -42,7 +42,10 @@ struct PackageFiles {
     std::optional<std::string> text(const std::string& name) const;
 };
 
-PackageFiles readSourceFolder(const std::filesystem::path& folder);
+// Reads a source folder; the sound files may also come from a folder of their own (sounds the
+// build makes), which then stands for sounds/.
+PackageFiles readSourceFolder(const std::filesystem::path& folder,
+                              const std::optional<std::filesystem::path>& soundsFolder = {});
 // Reads a package file's bytes; `origin` names it in faults.
 PackageFiles readArchive(std::span<const uint8_t> bytes, std::string origin);
 PackageFiles readPackageFile(const std::filesystem::path& file);

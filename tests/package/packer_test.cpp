@@ -85,6 +85,31 @@ TEST(Packer, AFailedBuildLeavesTheEarlierPackage) {
     EXPECT_EQ(out.entries(), std::vector<std::string>{"tiny.pack"});
 }
 
+TEST(Packer, TakesSoundsFromAFolderOfTheirOwn) {
+    test::SourceFixture source;
+    source.manifest(std::string(kGood) + "sound made made.wav\n");
+    test::TempFolder made;  // sounds the build made
+    const std::vector<uint8_t> wav = test::makeWav(8000, 1, 200);
+    test::writeText(made / "made.wav", std::string(wav.begin(), wav.end()));
+    test::TempFolder out;
+    const auto pack = out / "tiny.pack";
+    const ProcessResult missing = packer({"build", source.path().string(), pack.string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_THAT(missing.err, HasSubstr("missing sound file \"sounds/made.wav\""));
+    const ProcessResult built =
+        packer({"build", source.path().string(), pack.string(), "--sounds", made.path().string()});
+    EXPECT_EQ(built.exitCode, 0) << built.err;
+    const PackageFiles files = readPackageFile(pack);
+    EXPECT_EQ(files.sounds.count("made.wav"), 1u);
+    EXPECT_EQ(files.sounds.count("beep.wav"), 1u);
+    // A sound in both places is a fault.
+    test::writeText(made / "beep.wav", std::string(wav.begin(), wav.end()));
+    const ProcessResult twice =
+        packer({"check", source.path().string(), "--sounds", made.path().string()});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_THAT(twice.err, HasSubstr("sounds/beep.wav: is given twice (in the source and in "));
+}
+
 TEST(Packer, ChecksABrokenPackageFileAndBadUsage) {
     test::TempFolder out;
     const auto pack = out / "broken.pack";

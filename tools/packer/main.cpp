@@ -1,9 +1,13 @@
-// packer build <source folder> <out.pack>   checks the source, then writes the package file
+// packer build <source folder> <out.pack> [--sounds <folder>]
+//                                            checks the source, then writes the package file;
+//                                            sounds may come from a folder of their own
 // packer check <file.pack | source folder>  checks a package file or a source
 // Every fault is printed on stderr as "<file>:<line>: <what is wrong>"; any fault gives exit 1.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/package/checker.h"
 #include "engine/package/manifest.h"
@@ -14,8 +18,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: packer build <source folder> <out" << engine::kPackageExtension
-              << ">\n       packer check <file" << engine::kPackageExtension
-              << " | source folder>\n";
+              << "> [--sounds <folder>]\n       packer check <file" << engine::kPackageExtension
+              << " | source folder> [--sounds <folder>]\n";
     return 2;
 }
 
@@ -30,7 +34,8 @@ std::string summary(const engine::CheckedPackage& c) {
            std::to_string(c.manifest.sounds.size()) + " sounds";
 }
 
-int build(const std::filesystem::path& source, const std::filesystem::path& out) {
+int build(const std::filesystem::path& source, const std::filesystem::path& out,
+          const std::optional<std::filesystem::path>& sounds) {
     if (out.extension() != engine::kPackageExtension) {
         std::cerr << out.string() << ": a package file's name ends in " << engine::kPackageExtension
                   << "\n";
@@ -38,7 +43,7 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
     }
     engine::CheckOptions options;
     options.expectedName = out.stem().string();
-    const engine::PackageFiles files = engine::readSourceFolder(source);
+    const engine::PackageFiles files = engine::readSourceFolder(source, sounds);
     const engine::CheckedPackage checked = engine::checkPackage(files, options);
     if (!report(checked)) return 1;
 
@@ -62,11 +67,14 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
     return 0;
 }
 
-int check(const std::filesystem::path& path) {
+int check(const std::filesystem::path& path, const std::optional<std::filesystem::path>& sounds) {
     engine::CheckOptions options;
     std::error_code ec;
-    if (!std::filesystem::is_directory(path, ec)) options.expectedName = path.stem().string();
-    const engine::CheckedPackage checked = engine::checkPackageAt(path, options);
+    const bool folder = std::filesystem::is_directory(path, ec);
+    if (!folder) options.expectedName = path.stem().string();
+    const engine::CheckedPackage checked =
+        folder ? engine::checkPackage(engine::readSourceFolder(path, sounds), options)
+               : engine::checkPackageAt(path, options);
     if (!report(checked)) return 1;
     std::cout << path.string() << ": " << summary(checked) << "\n";
     return 0;
@@ -75,9 +83,18 @@ int check(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string command = argv[1];
-    if (command == "build" && argc == 4) return build(argv[2], argv[3]);
-    if (command == "check" && argc == 3) return check(argv[2]);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<std::filesystem::path> sounds;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--sounds") {
+            sounds = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    }
+    if (args.empty()) return usage();
+    if (args[0] == "build" && args.size() == 3) return build(args[1], args[2], sounds);
+    if (args[0] == "check" && args.size() == 2) return check(args[1], sounds);
     return usage();
 }
