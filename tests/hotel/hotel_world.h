@@ -9,6 +9,8 @@
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
 #include "engine/package/package_loader.h"
+#include "engine/render/art_cache.h"
+#include "engine/render/snapshot.h"
 #include "engine/testing/driver.h"
 #include "games/hotel/hotel_game.h"
 #include "games/registry.h"
@@ -79,6 +81,17 @@ struct HotelWorld {
         return names;
     }
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
+
+    // Renders the screen as a 1280 x 720 window shows it, to build/screens/hotel_<name>.png,
+    // for people to look at.
+    void renderScreen(const std::string& name) {
+        const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),
+                                      dir / ("hotel_" + name + ".png"));
+        EXPECT_FALSE(error) << *error;
+    }
+    std::shared_ptr<engine::ArtCache> cache = std::make_shared<engine::ArtCache>();
 };
 
 }  // namespace hotel::test
