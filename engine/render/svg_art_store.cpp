@@ -129,17 +129,55 @@ class SvgArtStore final : public ArtStore {
         const SvgFile* file = nullptr;
         auto parts = resolve(ref, &file);
         if (!parts) return false;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        // librsvg refuses some transforms (rotated or mirrored groups) and may leave the context
+        // it drew into in a state that hides whatever is drawn after. So it draws only into
+        // contexts of its own: straight onto the target under a plain scale, otherwise into an
+        // upright picture at the transform's scale that is then painted under the transform.
+        if (m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0) {
+            CairoPtr own(cairo_create(cairo_get_group_target(cr)));
+            cairo_set_matrix(own.get(), &m);
+            return renderInto(own.get(), *file, *parts);
+        }
+        const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
+        auto box = measure(ref);
+        if (!box || !(sx > 0) || !(sy > 0)) return false;
+        const double left = std::floor(box->x * sx) - 1, top = std::floor(box->y * sy) - 1;
+        const double w = std::ceil(box->right() * sx) + 1 - left;
+        const double h = std::ceil(box->bottom() * sy) + 1 - top;
+        if (!(w > 0) || !(h > 0) || w > 8192 || h > 8192) return false;
+        SurfacePtr upright(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
+        if (cairo_surface_status(upright.get()) != CAIRO_STATUS_SUCCESS) return false;
+        {
+            CairoPtr own(cairo_create(upright.get()));
+            cairo_translate(own.get(), -left, -top);
+            cairo_scale(own.get(), sx, sy);
+            if (!renderInto(own.get(), *file, *parts)) return false;
+        }
+        cairo_surface_flush(upright.get());
+        cairo_save(cr);
+        cairo_scale(cr, 1 / sx, 1 / sy);
+        cairo_set_source_surface(cr, upright.get(), left, top);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return true;
+    }
+
+  private:
+    bool renderInto(cairo_t* cr, const SvgFile& file, const RefParts& parts) const {
         GError* raw = nullptr;
         const gboolean ok =
-            parts->elementId.empty()
-                ? rsvg_handle_render_document(file->handle.get(), cr, &file->viewport, &raw)
-                : rsvg_handle_render_layer(file->handle.get(), cr, parts->elementId.c_str(),
-                                           &file->viewport, &raw);
+            parts.elementId.empty()
+                ? rsvg_handle_render_document(file.handle.get(), cr, &file.viewport, &raw)
+                : rsvg_handle_render_layer(file.handle.get(), cr, parts.elementId.c_str(),
+                                           &file.viewport, &raw);
         ErrorPtr error(raw);
         return ok;
     }
 
-  private:
     // The file of a reference, when it and its element exist.
     std::optional<RefParts> resolve(std::string_view ref, const SvgFile** file) const {
         auto parts = splitRef(ref);

@@ -94,6 +94,16 @@ void GameRoot::wireButton(const ClipRef& control, const std::string& handlerName
           root_.lock());
 }
 
+void GameRoot::decorative(const ClipRef& clip) {
+    clip.setPressable(false);
+    clip.setChildrenPressable(false);
+}
+
+void GameRoot::playEntryAnimation(const ClipRef& clip) {
+    decorative(clip);
+    clip.gotoAndPlay(2);
+}
+
 void GameRoot::addHover(const ClipRef& control, double grow, std::function<void()> sound) {
     auto c = control.lock();
     if (!c) return;

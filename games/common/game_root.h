@@ -67,6 +67,11 @@ public:
     void wireButton(const engine::ClipRef& control, const std::string& handlerName,
                     std::function<void()> onClick,
                     engine::PointerEvent event = engine::PointerEvent::Click);
+    // A clip that only decorates (an entry flash, a star burst): it takes no presses, so the
+    // controls beneath it stay live while it plays.
+    void decorative(const engine::ClipRef& clip);
+    // Plays the screen's entry animation from its frame 2.
+    void playEntryAnimation(const engine::ClipRef& clip);
     // Hover growth: rolling over the control plays `sound`, records it as `overMc` and grows
     // it by `grow`; the next pointer-out anywhere on the screen shrinks it back and stops
     // listening.

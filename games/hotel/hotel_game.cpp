@@ -83,7 +83,8 @@ void HotelGame::enterStartPage() {
               [this](const PointerInfo& i) { musicFun1(i.targetName); });
     }
     root().stop();
-    find("maskAnim").gotoAndPlay(2);
+    playEntryAnimation(find("maskAnim"));
+    decorative(find("starmc1"));
     find("starmc1").gotoAndPlay(2);
     selectNo1 = 0;
     roomval1 = roomval2 = roomval3 = 0;
@@ -144,7 +145,7 @@ void HotelGame::layOutCards() {
 void HotelGame::enterSelectPage() {
     root().stop();
     bg1soundChannel();
-    find("maskAnim").gotoAndPlay(2);
+    playEntryAnimation(find("maskAnim"));
     ClipRef icon01 = find("icon01");
     ClipRef icon02 = find("icon02");
     icon01.setX(400);
@@ -211,7 +212,7 @@ void HotelGame::enterLevelStandIn(const std::string& label) {
     } else {
         bg1soundChannel();
     }
-    find("maskAnim").gotoAndPlay(2);
+    playEntryAnimation(find("maskAnim"));
     ClipRef finish = find("finishLevelBtn");
     hoverControl(finish);
     wireButton(finish, "finishLevel", [this, label] {
@@ -233,7 +234,8 @@ void HotelGame::enterEndPage() {
     root().stop();
     bgsoundChannel();
     find("finalmc01").setVisible(false);
-    find("maskAnim").gotoAndPlay(2);
+    decorative(find("stareff01_317"));
+    playEntryAnimation(find("maskAnim"));
     delayedStep(500, [this] { dressupFun_1(); });
     struct Btn {
         const char* name;
@@ -255,6 +257,7 @@ void HotelGame::enterEndPage() {
 void HotelGame::dressupFun_1() {
     if (screen() != "endpage") return;
     appearsound();
+    decorative(find("starmc1"));
     find("starmc1").gotoAndPlay(2);
     finalsndsound();
     engine::TransitionDef zoom;

@@ -1,6 +1,9 @@
 // The librsvg art store: parsing, boxes in document units, hit masks, bad files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/cairo_util.h"
 #include "tests/render/render_world.h"
 
 namespace engine::test {
@@ -108,6 +111,46 @@ TEST(SvgArtStore, LargeArtHasAMaskOfAtMost256PerSide) {
     EXPECT_EQ(mask->alpha.size(), 256u * 256u);
     EXPECT_TRUE(
         std::all_of(mask->alpha.begin(), mask->alpha.end(), [](uint8_t a) { return a > 0; }));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Art with a group opacity, drawn rotated or mirrored, shows, and what is drawn after it still
+// shows too.
+TEST(SvgArtStore, RotatedAndMirroredArtDrawsAndLeavesTheContextWhole) {
+    auto art = makeSvgArtStore();
+    ASSERT_FALSE(art->addSvg("dot.svg", bytesOf(R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+        width="40" height="40" viewBox="-20 -20 40 40"><g opacity="0.8">
+        <circle r="18" fill="#ff0000"/></g></svg>)svg")));
+    struct Case {
+        const char* what;
+        double rotation, scaleX;
+    };
+    for (Case c : {Case{"rotated", 61, 1}, Case{"mirrored", 0, -1}, Case{"upright", 0, 1}}) {
+        SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100));
+        CairoPtr cr(cairo_create(surface.get()));
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), 30, 50);
+        cairo_rotate(cr.get(), c.rotation * M_PI / 180);
+        cairo_scale(cr.get(), c.scaleX, 1);
+        EXPECT_TRUE(art->render(cr.get(), "dot.svg")) << c.what;
+        cairo_restore(cr.get());
+        cairo_set_source_rgb(cr.get(), 0, 0, 1);
+        cairo_rectangle(cr.get(), 70, 40, 20, 20);
+        cairo_fill(cr.get());
+        cairo_surface_flush(surface.get());
+        auto pixel = [&](int x, int y) {
+            const auto* row = cairo_image_surface_get_data(surface.get()) +
+                              y * cairo_image_surface_get_stride(surface.get());
+            return reinterpret_cast<const uint32_t*>(row)[x];
+        };
+        EXPECT_GT((pixel(30, 50) >> 16) & 0xff, 150u) << c.what << ": the dot is drawn";
+        EXPECT_EQ(pixel(80, 50), 0xff0000ffu) << c.what << ": what follows is drawn";
+    }
 }
 
 }  // namespace
