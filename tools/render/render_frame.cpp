@@ -6,7 +6,9 @@
 #include "engine/package/package_loader.h"
 #include "engine/platform/window.h"
 #include "engine/render/snapshot.h"
+#include "engine/host/game_env.h"
 #include "engine/stage/stage.h"
+#include "games/registry.h"
 
 namespace tools {
 namespace {
@@ -31,8 +33,8 @@ std::variant<RenderFrameOptions, std::string> parseRenderFrameArgs(
     bool frameGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue =
-            a == "--size" || a == "--symbol" || a == "--frame" || a == "--label";
+        const bool takesValue = a == "--size" || a == "--symbol" || a == "--frame" ||
+                                a == "--label" || a == "--ms";
         if (takesValue && i + 1 >= args.size()) return a + " needs a value";
         if (a == "--size") {
             auto size = engine::parseWindowSize(args[++i]);
@@ -51,6 +53,12 @@ std::variant<RenderFrameOptions, std::string> parseRenderFrameArgs(
         } else if (a == "--label") {
             o.label = args[++i];
             if (o.label.empty()) return "--label needs a label";
+        } else if (a == "--ms") {
+            auto ms = parseFrame(args[i + 1] == "0" ? "1" : args[i + 1]);
+            if (!ms) return "--ms " + args[i + 1] + ": give a number of milliseconds";
+            o.ms = args[++i] == "0" ? 0 : *ms;
+        } else if (a == "--game") {
+            o.game = true;
         } else if (a == "--play-area") {
             o.playAreaOnly = true;
         } else if (a.size() > 1 && a[0] == '-') {
@@ -61,6 +69,7 @@ std::variant<RenderFrameOptions, std::string> parseRenderFrameArgs(
     }
     if (files.size() != 2) return "give a package file and a PNG file to write";
     if (frameGiven && !o.label.empty()) return "give --frame or --label, not both";
+    if (o.game && !o.symbol.empty()) return "--game draws the game root; leave out --symbol";
     o.package = files[0];
     o.output = files[1];
     if (o.playAreaOnly && !o.sizeGiven) {
@@ -95,9 +104,25 @@ std::variant<engine::Bitmap, std::string> renderPackageFrame(const engine::Loade
     area->setScaleY(m.d);
     area->setY(m.ty);
     stage.root()->addChild(area);
-    engine::ClipPtr clip = stage.instantiate(context, symbolId, "game");
-    context->root = clip;
-    area->addChild(clip);
+    // A game runs with its module, on fake services and a virtual clock.
+    engine::Tweener tweens(stage);
+    engine::TransitionManager transitions(stage);
+    engine::FakeServices fakes([&stage] { return static_cast<int64_t>(stage.nowMs()); });
+    engine::GameModules modules;
+    games::registerGames(modules);
+    const engine::GameEnv env{stage, fakes.services(), tweens, transitions};
+    engine::ClipPtr clip;
+    if (o.game) {
+        std::string error;
+        clip = engine::makeGameRoot(context, package.info.game, symbolId, modules, env, error);
+        if (!clip) return error;
+        area->addChild(clip);
+        stage.advanceTicks(1);  // the loading screen moves on at its first tick
+    } else {
+        clip = stage.instantiate(context, symbolId, "game");
+        context->root = clip;
+        area->addChild(clip);
+    }
     if (!o.label.empty()) {
         if (!clip->symbol()->labelFrame(o.label)) {
             return "symbol \"" + symbolId + "\" has no label \"" + o.label + "\"";
@@ -110,6 +135,8 @@ std::variant<engine::Bitmap, std::string> renderPackageFrame(const engine::Loade
         }
         clip->gotoAndStop(o.frame);
     }
+    const double ms = o.ms >= 0 ? o.ms : (o.game ? 1000 : 0);
+    if (ms > 0) stage.advanceMs(ms);
     engine::Bitmap picture = engine::renderStageToBitmap(stage, o.width, o.height);
     if (picture.empty()) return "the picture cannot be made at this size";
     return picture;

@@ -25,13 +25,17 @@ struct RenderFrameOptions {
     std::string symbol;         // empty: the package's root symbol
     int frame = 0;              // 0: the frame the symbol starts on
     std::string label;          // a frame label instead of a number
+    bool game = false;          // run the package's game module: screens run their entries
+    double ms = -1;             // time to let pass before drawing (game: 1000 by default)
 };
 
 inline constexpr double kPlayAreaWidth = 800, kPlayAreaHeight = 480, kBandHeight = 70;
 
 inline constexpr const char* kRenderFrameUsage =
     "usage: render_frame <package.pack> <out.png> [--size WxH] [--play-area] [--symbol ID]\n"
-    "                    [--frame N | --label L]\n";
+    "                    [--frame N | --label L] [--game] [--ms N]\n"
+    "  --game   make the game root with its game module, so a label shows a whole screen\n"
+    "  --ms N   let N milliseconds of the game's time pass before drawing\n";
 
 // The options of a command line (without the program name), or a message saying what is wrong.
 std::variant<RenderFrameOptions, std::string> parseRenderFrameArgs(
