@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, but only the missing ones.
+#   scripts/deps.sh         what building and testing need
+#   scripts/deps.sh --app   also what the app uses on a desktop (the save dialog, the browser
+#                           opener); without them it saves into the pictures folder and opens
+#                           no web pages
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -9,6 +13,9 @@ packages=(
   libzip-dev zip libjpeg62-turbo-dev libcups2-dev
   sox xvfb xauth clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--app" ]; then
+  packages+=(zenity xdg-utils xdg-user-dirs)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

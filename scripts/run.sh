@@ -3,11 +3,7 @@
 # (for instance --size 1024x683 or --fullscreen).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --app
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-if [ -x build/app/tidytown ]; then
-  exec build/app/tidytown "$@"
-fi
-echo "The app window and the launcher are not built yet; running the runtime's benchmark instead."
-exec build/bench/core_bench
+exec build/app/tidytown "$@"
