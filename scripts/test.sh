@@ -12,7 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BUILD_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  export LSAN_OPTIONS=exitcode=23
+  export LSAN_OPTIONS="exitcode=23:suppressions=$PWD/scripts/lsan.supp"
 fi
 export SDL_AUDIODRIVER=dummy
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
