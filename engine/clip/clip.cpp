@@ -41,6 +41,18 @@ bool MethodRegistry::stopChannel(std::string_view name) const {
     return true;
 }
 
+std::set<std::string> MethodRegistry::methodNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, fn] : methods_) names.insert(name);
+    return names;
+}
+
+std::set<std::string> MethodRegistry::channelNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, fn] : channels_) names.insert(name);
+    return names;
+}
+
 bool GameContext::call(std::string_view method) const {
     if (root.expired()) return false;
     return methods.call(method);

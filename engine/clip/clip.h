@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // Calls the method; an unknown name is reported on stderr and does nothing.
     bool call(std::string_view name) const;
     bool stopChannel(std::string_view name) const;
+    std::set<std::string> methodNames() const;
+    std::set<std::string> channelNames() const;
 
 private:
     std::map<std::string, std::function<void()>, std::less<>> methods_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/audio/sound_library.h"
+#include "engine/package/expectations.h"
 #include "engine/platform/jpeg.h"
 #include "tests/hotel/hotel_world.h"
 
@@ -339,6 +341,65 @@ TEST(HotelPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
     w.click("finishLevelBtn");
     EXPECT_EQ(w.game->selectNo1, 1);
     EXPECT_EQ(w.find("icon02").currentFrame(), 2) << "level 2 open, not done";
+}
+
+}  // namespace
+}  // namespace hotel::test
+
+namespace hotel::test {
+namespace {
+
+// The package holds what the hotel's code names, and its actions call only what the game root
+// registers.
+TEST(HotelPackage, HoldsWhatTheCodeNames) {
+    HotelWorld w;
+    ASSERT_TRUE(w.game);
+    const auto& context = *w.root->context();
+    engine::PackageExpectations expect(*context.library);
+    expect.symbol(w.root->symbolId())
+        .frames(7)
+        .className("HotelGame")
+        .label("Preloader", 2)
+        .label("startpage", 3)
+        .label("selectpage", 4)
+        .label("level1", 5)
+        .label("page2", 6)
+        .label("endpage", 7)
+        .child(1, "barra_mc")
+        .child(3, "playbut")
+        .child(4, "icon01")
+        .child(4, "icon02")
+        .child(4, "s1")
+        .child(4, "s2")
+        .child(5, "dragMcc")
+        .child(7, "finalBg")
+        .child(7, "finalmc01")
+        .child(7, "replaybtn")
+        .child(7, "saveBut")
+        .child(7, "printBut");
+    for (int frame = 3; frame <= 7; ++frame) {
+        expect.symbol(w.root->symbolId())
+            .child(frame, "snd_mc")
+            .child(frame, "snd_mc1")
+            .child(frame, "maskAnim")
+            .child(frame, "starmc1");
+    }
+    expect.classNamed("PortalPreloader").classNamed("loadingcopy6_89").classNamed("star_233");
+    expect.symbol("PortalPreloader")
+        .child(1, "spin")
+        .child(1, "loadingBar")
+        .child(1, "playButton")
+        .child(1, "logo")
+        .child(1, "clickZone");
+    expect.symbol("loadingcopy6_89").frames(305);
+    expect.symbol("PreloadBar").frames(100);
+    expect.registeredMethods(context.methods.methodNames());
+    expect.registeredChannels(context.methods.channelNames());
+    EXPECT_EQ(expect.mismatches(), std::vector<std::string>{});
+    for (const char* sound : {"bg", "bg1", "btn", "btns", "appear", "appear1", "gift", "star",
+                              "finalsnd", "towel", "put3", "point", "timesnd", "dryer"}) {
+        EXPECT_TRUE(context.sounds->contains(sound)) << sound;
+    }
 }
 
 }  // namespace
