@@ -361,6 +361,18 @@ void bindHotel(engine::GameContext& context, const engine::GameEnv& env) {
     context.classes["loadingcopy6_89"] = [env](engine::Clip&) {
         return std::make_unique<LoadingBar>(env);
     };
+    context.classes["LOGOEND_186"] = [env](engine::Clip& c) {
+        return std::make_unique<EndLogoLink>(env, c);
+    };
+    context.classes["Symbol64_77"] = [env](engine::Clip& c) {
+        return std::make_unique<MoreGamesLink>(env, c);
+    };
+    context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
+        return std::make_unique<PortalLogoLink>(env, c);
+    };
+    context.classes["animatiebutoane_17"] = [env](engine::Clip& c) {
+        return std::make_unique<LinkStrip>(env, c);
+    };
 }
 
 }  // namespace hotel

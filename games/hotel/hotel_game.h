@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/common/game_root.h"
+#include "games/hotel/links.h"
 
 namespace hotel {
 
@@ -19,6 +20,8 @@ public:
     int roomval1 = 0, roomval2 = 0, roomval3 = 0;
     int dreamCount = 0, dustCount = 0, keyCount = 0;
     double bgX1 = 0, bgY1 = 0;
+    // The configured parts of the web links' addresses.
+    LinkSettings linkSettings = LinkSettings::fromBuild();
 
     engine::Playback btnsoundChannel;
     engine::Playback watersoundChannel;  // the countdown's tick

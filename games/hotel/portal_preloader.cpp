@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/hotel/hotel_game.h"
+#include "games/hotel/links.h"
 
 namespace hotel {
 
@@ -66,7 +67,7 @@ void PortalPreloader::playClick() {
 }
 
 void PortalPreloader::logoClick() {
-    // The portal's links are not part of the game yet.
+    if (auto self = self_.lock()) openSingleLink(*self, env_);
 }
 
 void LoadingBar::arrived(engine::Clip& clip, int frame) {

@@ -16,7 +16,7 @@ public:
     void loading();
     // Play: the spinner stands still and the game moves on to its start page.
     void playClick();
-    // The portal's logo and its zone (the links come with their own part).
+    // The portal's logo and its zone: the single more-games link.
     void logoClick();
 
     bool loadingComplete = false;
