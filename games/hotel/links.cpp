@@ -8,8 +8,6 @@
 namespace hotel {
 namespace {
 
-constexpr std::string_view kSchemeMark = "://";
-
 // The hotel game that holds the clip, while its root is alive.
 const HotelGame* gameOf(const engine::Clip& clip) {
     const auto& ctx = clip.context();
@@ -32,24 +30,10 @@ LinkSettings LinkSettings::fromBuild() {
     return s;
 }
 
-std::optional<std::string> getHost1(std::string_view address) {
-    const size_t first = address.find(kSchemeMark);
-    if (first == std::string_view::npos) return std::nullopt;
-    std::string_view piece = address.substr(first + kSchemeMark.size());
-    piece = piece.substr(0, piece.find(kSchemeMark));
-    return std::string(piece.substr(0, piece.find('/')));
-}
-
 std::optional<std::string> singleLinkAddress(const LinkSettings& settings,
                                              std::string_view gameName,
                                              std::string_view packageAddress) {
-    const auto host = getHost1(packageAddress);
-    if (!host) return std::nullopt;
-    std::string address = settings.prefix;
-    address += gameName;
-    address += settings.middle;
-    address += *host;
-    return address;
+    return games::moreGamesAddress(settings.prefix, gameName, settings.middle, packageAddress);
 }
 
 int stripButtonNumber(std::string_view instanceName) {

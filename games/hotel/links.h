@@ -10,6 +10,7 @@
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
+#include "games/common/more_games.h"
 
 namespace hotel {
 
@@ -26,10 +27,8 @@ struct LinkSettings {
     static LinkSettings fromBuild();
 };
 
-// The host part of an address: the address is cut at each "://", the second piece is cut at
-// each "/", and the first of those is the host. Nothing when the address holds no "://"; empty
-// when a "/" follows the first "://" at once ("file:///x").
-std::optional<std::string> getHost1(std::string_view address);
+// The host part of the package's address (shared with the other games).
+using games::getHost1;
 
 // The single links' address: prefix + game name + middle + host. Nothing without a host part.
 std::optional<std::string> singleLinkAddress(const LinkSettings& settings,

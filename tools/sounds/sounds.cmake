@@ -2,8 +2,10 @@
 # that way.
 include_guard(GLOBAL)
 
-set(TT_MAKE_SOUND ${CMAKE_CURRENT_LIST_DIR}/make_sound.sh)
-set(TT_STAGE_PACKAGE ${CMAKE_CURRENT_LIST_DIR}/stage_package.cmake)
+# Cache entries, so that every directory that uses the functions sees them, not only the first
+# that included this file.
+set(TT_MAKE_SOUND ${CMAKE_CURRENT_LIST_DIR}/make_sound.sh CACHE INTERNAL "")
+set(TT_STAGE_PACKAGE ${CMAKE_CURRENT_LIST_DIR}/stage_package.cmake CACHE INTERNAL "")
 
 # tt_make_sounds(<out var> OUTPUT_DIR <folder> RECIPES <name.sox>...)
 # One Ogg Vorbis file <folder>/<name>.ogg per recipe; <out var> receives their paths.

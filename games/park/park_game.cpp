@@ -1,0 +1,377 @@
+#include "games/park/park_game.h"
+
+#include "engine/motion/color_adjust.h"
+
+namespace park {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+namespace {
+
+// The level choice page's cards: frame 1 open, 2 locked, 3 done.
+constexpr int kCardOpen = 1;
+constexpr int kCardLocked = 2;
+constexpr int kCardDone = 3;
+
+}  // namespace
+
+ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
+    hoverSound = [this] { rollsound(); };
+    struct Named {
+        const char* name;
+        void (ParkGame::*fn)();
+    };
+    // The methods the package's clips (and the levels' clips) call by name.
+    static constexpr Named methods[] = {
+        {"rollsound", &ParkGame::rollsound},
+        {"rollsound1", &ParkGame::rollsound1},
+        {"clicksound", &ParkGame::clicksound},
+        {"panel2sound", &ParkGame::panel2sound},
+        {"correctsound", &ParkGame::correctsound},
+        {"bubblesound", &ParkGame::bubblesound},
+        {"dressupsound", &ParkGame::dressupsound},
+        {"giftsound", &ParkGame::giftsound},
+        {"spraysound", &ParkGame::spraysound},
+        {"soapsound", &ParkGame::soapsound},
+        {"mixsound", &ParkGame::mixsound},
+        {"towelsound", &ParkGame::towelsound},
+        {"hammersound", &ParkGame::hammersound},
+        {"iconsound", &ParkGame::iconsound},
+        {"effectsound", &ParkGame::effectsound},
+        {"showersound", &ParkGame::showersound},
+        {"dryersound", &ParkGame::dryersound},
+        {"bg1soundChannel", &ParkGame::bg1soundChannel},
+        {"bg2soundChannel", &ParkGame::bg2soundChannel},
+    };
+    for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    if (auto ctx = root.context()) {
+        ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
+        ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
+        ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
+        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
+    }
+}
+
+void ParkGame::enterScreen(const std::string& label, int frame) {
+    if (frame == 1) {
+        enterLoading();
+    } else if (label == "startPage") {
+        enterStartPage();
+    } else if (label == "selectPage") {
+        enterSelectPage();
+    } else if (label == "finalPage") {
+        enterFinalPage();
+    } else if (label == "level1" || label == "level2") {
+        enterLevelStandIn(label);
+    }
+}
+
+bool ParkGame::onLevel() const {
+    const std::string s = screen();
+    return s == "level1" || s == "level2";
+}
+
+void ParkGame::flyIn(const ClipRef& clip, int startPoint, double seconds) {
+    engine::TransitionDef fly;
+    fly.kind = engine::TransitionKind::Fly;
+    fly.direction = engine::TransitionDirection::In;
+    fly.durationSec = seconds;
+    fly.ease = engine::Easing::StrongOut;
+    fly.startPoint = startPoint;
+    env().transitions.start(clip, fly);
+}
+
+void ParkGame::hoverControl(const ClipRef& control) {
+    const double grow = control == find(toggles_.music) ? kMusicToggleGrowth : kHoverGrowth;
+    addHover(control, grow, [this] { rollsound(); });
+}
+
+// ---- loading screen ------------------------------------------------------------------------
+
+void ParkGame::enterLoading() {
+    gameName = "sprocklin";
+    root().stop();
+    // my_cMenu: the secondary button shows no menu anywhere in the app, so the root's context
+    // menu has no entries of its own to hide.
+    onTick("loading", [this] { loading(); });
+}
+
+void ParkGame::loading() {
+    if (!preloadStep(find("barra_mc"))) return;
+    offTick("loading");
+    root().gotoAndStop(1, "Game");
+}
+
+// ---- start page --------------------------------------------------------------------------------
+
+void ParkGame::enterStartPage() {
+    root().stop();
+    stopAllSounds();
+    playEntryAnimation(find("maskanim"));
+    selectNo1 = 0;
+    mColourMatrix = engine::greyFilter();
+    ClipRef playbut = find("playbut");
+    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
+    hoverControl(playbut);
+    overMc = {};
+    // The music and the effects are made anew: what the channels held belongs to the last run.
+    bgChannel = {};
+    bg1soundChannel();
+    btnsoundChannel = {};
+    watersoundChannel = {};
+    dryersoundChannel = {};
+    for (const ClipRef& toggle : {find(toggles_.music), find(toggles_.effects)}) {
+        toggle.setButtonMode(true);
+        hoverControl(toggle);
+    }
+    if (auto r = root().lock()) {
+        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
+        r->on(PointerEvent::Press, "musicFun1",
+              [this](const PointerInfo& i) { musicFun1(i.targetName); });
+        stage().root()->on(
+            PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); }, r);
+    }
+}
+
+void ParkGame::playbutfunc() {
+    clicksound();
+    root().gotoAndStop("selectPage");
+}
+
+// ---- level choice page -----------------------------------------------------------------------
+
+void ParkGame::enterSelectPage() {
+    root().stop();
+    bg1soundChannel();
+    playEntryAnimation(find("maskanim"));
+    ClipRef iconMc1 = find("iconMc1");
+    ClipRef iconMc2 = find("iconMc2");
+    iconMc2.gotoAndStop(kCardLocked);
+    flyIn(iconMc1, 4, 0.7);
+    flyIn(iconMc2, 6, 0.7);
+    dressupsound();
+    for (const ClipRef& card : {iconMc1, iconMc2}) {
+        card.setButtonMode(true);
+        hoverControl(card);
+        card.setChildrenPressable(false);
+        card.setPressable(false);
+    }
+    // A locked card is grey as well as padlocked; a live one shows its own colours.
+    iconMc2.setFilter(mColourMatrix);
+    if (selectNo1 == 0) {
+        iconMc1.gotoAndStop(kCardOpen);
+        iconMc1.setPressable(true);
+    } else if (selectNo1 == 1) {
+        iconMc1.gotoAndStop(kCardDone);
+        iconMc1.setPressable(true);
+        iconMc2.gotoAndStop(kCardOpen);
+        iconMc2.setPressable(true);
+        iconMc2.setFilter(std::nullopt);
+    }
+    if (auto r = root().lock()) {
+        stage().root()->on(
+            PointerEvent::Press, "downfun10",
+            [this](const PointerInfo& i) { downfun10(i.targetName, i.targetButtonMode); }, r);
+    }
+}
+
+void ParkGame::downfun10(const std::string& pressed, bool buttonMode) {
+    const char* level = nullptr;
+    if (pressed == "iconMc1" && buttonMode) level = "level1";
+    if (pressed == "iconMc2" && buttonMode) level = "level2";
+    if (!level) return;
+    rollsound1();
+    stage().root()->off(PointerEvent::Press, "downfun10");
+    root().gotoAndStop(level);
+}
+
+// ---- levels (their screens come with their own parts) ---------------------------------------
+
+void ParkGame::enterLevelStandIn(const std::string& label) {
+    root().stop();
+    bg2soundChannel();
+    playEntryAnimation(find("maskanim"));
+    ClipRef finish = find("finishLevelBtn");
+    hoverControl(finish);
+    wireButton(finish, "finishLevel", [this, label] {
+        rollsound1();
+        if (label == "level1") {
+            // Level 1 counts as the last level finished.
+            selectNo1 = 1;
+            root().gotoAndStop("selectPage");
+        } else {
+            root().gotoAndStop("finalPage");
+        }
+    });
+}
+
+// ---- final page --------------------------------------------------------------------------------
+
+void ParkGame::enterFinalPage() {
+    root().stop();
+    bg1soundChannel();
+    ClipRef printBut = find("printBut");
+    ClipRef saveBut = find("saveBut");
+    ClipRef replayBut = find("replayBut");
+    flyIn(printBut, 6, 1);
+    flyIn(saveBut, 4, 1);
+    flyIn(replayBut, 6, 1);
+    playEntryAnimation(find("maskanim"));
+    struct Btn {
+        ClipRef clip;
+        const char* handler;
+        void (ParkGame::*fn)();
+    };
+    const Btn buttons[] = {
+        {replayBut, "playbutbtn3", &ParkGame::playbutbtn3},
+        {printBut, "printFunc", &ParkGame::printFunc},
+        {saveBut, "onSavePictureButtonClicked", &ParkGame::onSavePictureButtonClicked},
+    };
+    for (const Btn& b : buttons) {
+        wireButton(b.clip, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+        hoverControl(b.clip);
+    }
+}
+
+void ParkGame::playbutbtn3() {
+    rollsound1();
+    root().gotoAndStop("startPage");
+}
+
+void ParkGame::onSavePictureButtonClicked() {
+    rollsound1();
+    savePicture(find("bgMc"), kPictureWidth, kPictureHeight, kPictureName);
+}
+
+void ParkGame::printFunc() {
+    rollsound1();
+    printPicture(find("bgMc"));
+}
+
+// ---- toggles and the pointer guard
+// ---------------------------------------------------------------
+
+void ParkGame::music(const std::string& pressed) {
+    if (pressed != toggles_.musicPart) return;
+    ClipRef toggle = find(toggles_.music);
+    if (toggle.currentFrame() == 1) {
+        bgChannel.stop();
+        toggle.gotoAndStop(2);
+        return;
+    }
+    // Music on again: the track of the screen shown, from its start.
+    toggle.gotoAndStop(1);
+    if (onLevel()) {
+        bg2soundChannel();
+    } else {
+        bg1soundChannel();
+    }
+}
+
+void ParkGame::musicFun1(const std::string& pressed) {
+    if (pressed != toggles_.effectsPart) return;
+    ClipRef toggle = find(toggles_.effects);
+    if (toggle.currentFrame() == 1) {
+        toggle.gotoAndStop(2);
+        dryersoundChannel.stop();
+        watersoundChannel.stop();
+        return;
+    }
+    // Effects on again restart no loop.
+    toggle.gotoAndStop(1);
+}
+
+void ParkGame::mmove_Fun() {
+    if (!onLevel()) return;
+    ClipRef carrier = find("dragMc");
+    ClipRef tip = carrier.child("hitMc");
+    if (engine::overlaps(tip, find(toggles_.music)) ||
+        engine::overlaps(tip, find(toggles_.effects))) {
+        carrier.setVisible(false);
+        stage().setSystemPointerVisible(true);
+    } else if (carrier && carrier.currentFrame() != 1) {
+        carrier.setVisible(true);
+        stage().setSystemPointerVisible(false);
+    }
+}
+
+void ParkGame::bg1soundChannel() {
+    restartMusic("bg1", kMusicVolume);
+}
+void ParkGame::bg2soundChannel() {
+    restartMusic("bg2", kMusicVolume);
+}
+
+// ---- effect sounds
+// -------------------------------------------------------------------------------
+
+void ParkGame::rollsound() {
+    playEffect("btn", btnsoundChannel);
+}
+// The park's level choice, next buttons, replay, save and print play the hover sound too.
+void ParkGame::rollsound1() {
+    playEffect("btn", btnsoundChannel);
+}
+void ParkGame::clicksound() {
+    playEffect("btns", btnsoundChannel);
+}
+void ParkGame::panel2sound() {
+    playEffect("panel2", btnsoundChannel);
+}
+void ParkGame::correctsound() {
+    playEffect("correct", btnsoundChannel);
+}
+void ParkGame::bubblesound() {
+    playEffect("bubble", btnsoundChannel);
+}
+void ParkGame::dressupsound() {
+    playEffect("dreeupsud1", btnsoundChannel);
+}
+void ParkGame::giftsound() {
+    playEffect("gift", btnsoundChannel);
+}
+void ParkGame::spraysound() {
+    playEffect("spray1", btnsoundChannel);
+}
+void ParkGame::soapsound() {
+    playEffect("put3", btnsoundChannel);
+}
+void ParkGame::mixsound() {
+    playEffect("mix", btnsoundChannel);
+}
+void ParkGame::towelsound() {
+    playEffect("towel", btnsoundChannel);
+}
+void ParkGame::hammersound() {
+    playEffect("hammer1", btnsoundChannel);
+}
+void ParkGame::iconsound() {
+    playEffect("introsud", btnsoundChannel);
+}
+void ParkGame::effectsound() {
+    playEffect("effect2", btnsoundChannel);
+}
+void ParkGame::showersound() {
+    playLoop("shower", watersoundChannel);
+}
+void ParkGame::dryersound() {
+    playLoop("dryer", dryersoundChannel);
+}
+
+// ---- binding ---------------------------------------------------------------------------------
+
+void bindPark(engine::GameContext& context, const engine::GameEnv& env) {
+    context.classes["ParkGame"] = [env](engine::Clip& c) {
+        return std::make_unique<ParkGame>(c, env);
+    };
+    context.classes["MoreGamesButton"] = [env](engine::Clip& c) {
+        return std::make_unique<MoreGamesLink>(env, c);
+    };
+    context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
+        return std::make_unique<PortalLogoLink>(env, c);
+    };
+}
+
+}  // namespace park

@@ -1,0 +1,87 @@
+#pragma once
+// The park game's root: its six screens (loading, start page, level choice, the two levels and
+// the final page), its level progress, its sounds and its two toggles.
+#include <optional>
+#include <string>
+
+#include "engine/clip/color.h"
+#include "games/common/game_root.h"
+#include "games/park/links.h"
+
+namespace park {
+
+class ParkGame : public games::GameRoot {
+  public:
+    static constexpr double kMusicVolume = 0.4;
+    static constexpr double kHoverGrowth = 0.05;
+    static constexpr double kMusicToggleGrowth = 0.10;
+    static constexpr const char* kPictureName = "Sprocklin.jpg";
+    static constexpr int kPictureWidth = 800;
+    static constexpr int kPictureHeight = 480;
+
+    ParkGame(engine::Clip& root, const engine::GameEnv& env);
+
+    // State held while the game is loaded.
+    std::string gameName;
+    int selectNo1 = 0;  // levels finished: 0 none, 1 level 1
+    // The grey filter of locked and disabled things, built at every start-page entry.
+    std::optional<engine::ColorMatrix> mColourMatrix;
+    // The configured parts of the more-games address.
+    LinkSettings linkSettings = LinkSettings::fromBuild();
+
+    engine::Playback btnsoundChannel;
+    engine::Playback watersoundChannel;  // the water tools' loop
+    engine::Playback dryersoundChannel;  // the dryer's loop
+
+    // Screens.
+    void loading();
+    void playbutfunc();
+    void downfun10(const std::string& pressed, bool buttonMode);  // the level choice
+    void playbutbtn3();                                           // replay
+    void music(const std::string& pressed);
+    void musicFun1(const std::string& pressed);
+    void mmove_Fun();  // the pointer guard of the levels
+    void bg1soundChannel();
+    void bg2soundChannel();
+    void onSavePictureButtonClicked();
+    void printFunc();
+
+    // Effect sounds, each only while effects are on.
+    void rollsound();
+    void rollsound1();
+    void clicksound();
+    void panel2sound();
+    void correctsound();
+    void bubblesound();
+    void dressupsound();
+    void giftsound();
+    void spraysound();
+    void soapsound();
+    void mixsound();
+    void towelsound();
+    void hammersound();
+    void iconsound();
+    void effectsound();
+    void showersound();
+    void dryersound();
+
+    // Hover growth: the hover sound and 0.05 in both scales (the music toggle 0.10).
+    void hoverControl(const engine::ClipRef& control);
+
+  protected:
+    void enterScreen(const std::string& label, int frame) override;
+
+  private:
+    void enterLoading();
+    void enterStartPage();
+    void enterSelectPage();
+    void enterFinalPage();
+    void enterLevelStandIn(const std::string& label);
+    void flyIn(const engine::ClipRef& clip, int startPoint, double seconds);
+    bool onLevel() const;
+};
+
+// Binds the park's classes to its package's class names.
+void bindPark(engine::GameContext& context, const engine::GameEnv& env);
+
+}  // namespace park
