@@ -37,7 +37,11 @@ class ParkSave : public ::testing::Test {
     }
 
     ParkWorld w;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "park-save-test";
+    // One folder per test, so that tests run side by side do not share it.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("park-save-") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ParkSave, IsTheOwnAreaOfThePictureWhateverItsPlaceAndScale) {
