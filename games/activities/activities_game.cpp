@@ -1,0 +1,579 @@
+#include "games/activities/activities_game.h"
+
+#include <cmath>
+
+#include "engine/motion/color_adjust.h"
+#include "games/activities/activities_links.h"
+
+namespace activities {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+namespace {
+
+constexpr const char* kLevelLabels[] = {"level1", "level2", "level3"};
+
+// The handlers each level places on the whole screen of the app, by the level's label.
+struct LevelHandlers {
+    const char* level;
+    const char* press;
+    const char* release;
+    const char* move;  // empty: the level has none
+};
+constexpr LevelHandlers kLevelHandlers[] = {
+    {"level1", "downFun01", "upFun01", "moveFun01"},
+    {"level2", "downFun03", "upFun03", "moveFun2"},
+    {"level3", "downFun02", "upFun02", ""},
+};
+
+bool isLevel(const std::string& label) {
+    return label == "level1" || label == "level2" || label == "level3";
+}
+
+}  // namespace
+
+ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
+    : GameRoot(root, env) {
+    hoverSound = [this] { rollsound(); };
+    struct Named {
+        const char* name;
+        void (ActivitiesGame::*fn)();
+    };
+    static constexpr Named kMethods[] = {
+        {"bg1soundChannel", &ActivitiesGame::bg1soundChannel},
+        {"bg2soundChannel", &ActivitiesGame::bg2soundChannel},
+        {"clicksound", &ActivitiesGame::clicksound},
+        {"rollsound", &ActivitiesGame::rollsound},
+        {"skatingsound", &ActivitiesGame::skatingsound},
+        {"panelsound", &ActivitiesGame::panelsound},
+        {"panel2sound", &ActivitiesGame::panel2sound},
+        {"pointsound", &ActivitiesGame::pointsound},
+        {"correctsound", &ActivitiesGame::correctsound},
+        {"levelupsound", &ActivitiesGame::levelupsound},
+        {"finalsound", &ActivitiesGame::finalsound},
+        {"soapsound", &ActivitiesGame::soapsound},
+        {"eatsound", &ActivitiesGame::eatsound},
+        {"bubblesound", &ActivitiesGame::bubblesound},
+        {"scissorsound", &ActivitiesGame::scissorsound},
+        {"poursound", &ActivitiesGame::poursound},
+        {"showersound", &ActivitiesGame::showersound},
+        {"starFun1", &ActivitiesGame::starFun1},
+        {"stFun1", &ActivitiesGame::stFun1},
+        {"stFun2", &ActivitiesGame::stFun2},
+        {"Lev2_call09", &ActivitiesGame::Lev2_call09},
+        {"Fun2", &ActivitiesGame::Fun2},
+        {"menuFunn", &ActivitiesGame::menuFunn},
+        {"gamesUrl", &ActivitiesGame::gamesUrl},
+    };
+    for (const Named& m : kMethods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    if (auto ctx = root.context()) {
+        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
+        ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
+        ctx->methods.addChannel("timesoundChannel", [this] { timesoundChannel.stop(); });
+        ctx->methods.addChannel("heartsoundChannel", [this] { heartsoundChannel.stop(); });
+    }
+}
+
+void ActivitiesGame::enterScreen(const std::string& label, int frame) {
+    if (frame == 1) {
+        enterLoading();
+    } else if (label == "startPage") {
+        enterStartPage();
+    } else if (label == "selectPage") {
+        enterSelectPage();
+    } else if (label == "level1") {
+        enterLevel(1);
+    } else if (label == "level2") {
+        enterLevel(2);
+    } else if (label == "level3") {
+        enterLevel(3);
+    } else if (label == "finalPage") {
+        enterFinalPage();
+    }
+}
+
+// ---- loading screen ------------------------------------------------------------------------
+
+void ActivitiesGame::enterLoading() {
+    root().stop();
+    // The secondary button shows no menu anywhere in the app (my_cMenu: nothing in it).
+    onTick("loading", [this] { loading(); });
+}
+
+void ActivitiesGame::loading() {
+    if (!preloadStep(find("barMc"))) return;
+    offTick("loading");
+    root().gotoAndStop(1, "Game");
+}
+
+// ---- start page ------------------------------------------------------------------------------
+
+void ActivitiesGame::hover(const ClipRef& control) {
+    addHover(control, control.name() == toggles_.music ? 0.10 : 0.05, [this] { rollsound(); });
+}
+
+void ActivitiesGame::wireToggles() {
+    for (const ClipRef& t : {find(toggles_.music), find(toggles_.effects)}) {
+        hover(t);
+        t.setButtonMode(true);
+    }
+    if (auto r = root().lock()) {
+        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
+        r->on(PointerEvent::Press, "musicFun1",
+              [this](const PointerInfo& i) { musicFun1(i.targetName); });
+    }
+    stage().root()->on(PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); },
+                       root().lock());
+}
+
+void ActivitiesGame::enterStartPage() {
+    root().stop();
+    playEntryAnimation(find("maskanim"));
+    stopAllSounds();
+    checkNum1 = checkNum2 = starthit1 = levelNum = 0;
+    Num1_1 = Num1_2 = Num1_3 = Num1_4 = Num1_5 = Num1_6 = Num1_7 = 0;
+    NBoo1 = NBoo2 = NBoo3 = NBoo4 = false;
+    ClipRef playbut = find("playbut");
+    ClipRef moregames = find("moregames");
+    playbut.setVisible(false);
+    moregames.setVisible(false);
+    delayedStep(50, [this] { starFun1(); });
+    mColourMatrix = engine::greyFilter();
+    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
+    hover(playbut);
+    wireButton(moregames, "gamesUrl", [this] { gamesUrl(); });
+    hover(moregames);
+    overMc = {};
+    // The sounds and channels anew.
+    bgChannel = {};
+    btnsoundChannel = {};
+    timesoundChannel = {};
+    heartsoundChannel = {};
+    bg1soundChannel();
+    wireToggles();
+}
+
+void ActivitiesGame::starFun1() {
+    panel2sound();
+    decorative(find("starMc"));
+    find("starMc").gotoAndPlay(2);
+    auto bring = [this](const ClipRef& clip, engine::TransitionKind kind, int from) {
+        engine::TransitionDef t;
+        t.kind = kind;
+        t.direction = engine::TransitionDirection::In;
+        t.durationSec = 1;
+        t.ease = engine::Easing::StrongOut;
+        t.startPoint = from;
+        env().transitions.start(clip, t);
+    };
+    bring(find("playbut"), engine::TransitionKind::Photo, 0);
+    bring(find("playbut"), engine::TransitionKind::Fly, 6);
+    bring(find("moregames"), engine::TransitionKind::Fly, 6);
+}
+
+void ActivitiesGame::playbutfunc() {
+    clicksound();
+    root().gotoAndStop("selectPage");
+}
+
+void ActivitiesGame::gamesUrl() {
+    clicksound();
+    openMoreGames(moreGamesAddress, env().services.urlOpener);
+}
+
+// ---- level choice page: the carousel ---------------------------------------------------------
+
+void ActivitiesGame::setCardLocked(const ClipRef& card, bool locked) {
+    card.setFilter(locked ? std::optional<engine::ColorMatrix>(mColourMatrix) : std::nullopt);
+    // The padlock goes with the grey.
+    card.child("lock").setVisible(locked);
+}
+
+void ActivitiesGame::setArrow(const ClipRef& arrow, bool shown) {
+    arrow.setVisible(shown);
+    arrow.setPressable(shown);
+}
+
+void ActivitiesGame::enterSelectPage() {
+    root().stop();
+    find(toggles_.music).setVisible(true);
+    find(toggles_.effects).setVisible(true);
+    playEntryAnimation(find("maskanim"));
+    ClipRef cards[3] = {find("lev1"), find("lev2"), find("lev3")};
+    for (int k = 1; k <= 3; ++k) {
+        const ClipRef& card = cards[k - 1];
+        card.setChildrenPressable(false);
+        card.gotoAndStop(k);
+        setCardLocked(card, true);
+        card.child("tick").setVisible(false);
+        card.setButtonMode(false);
+        hover(card);
+    }
+    ClipRef bb1 = find("bb1");
+    ClipRef bb2 = find("bb2");
+    for (const ClipRef& b : {bb1, bb2}) {
+        b.setButtonMode(true);
+        b.setChildrenPressable(false);
+        hover(b);
+    }
+    setArrow(bb2, false);
+    for (int k = 1; k <= std::min(levelNum, 3); ++k) {
+        setCardLocked(cards[k - 1], false);
+        cards[k - 1].child("tick").setVisible(true);
+    }
+    switch (levelNum) {
+        case 1:
+            cards[0].setX(kParkedLeft);
+            cards[1].setX(kMiddle);
+            setArrow(bb2, true);
+            break;
+        case 2:
+            cards[0].setX(kParkedLeft);
+            cards[1].setX(kParkedLeft);
+            cards[2].setX(kMiddle);
+            setArrow(bb2, true);
+            setArrow(bb1, false);
+            break;
+        default:  // 0 and 3: as placed, lev1 in the middle
+            break;
+    }
+    // stFun1 is not tied to the screen; stFun2 checks it.
+    stage().callLater(600, root().lock(), [this] { stFun1(); });
+    stage().root()->on(PointerEvent::Click, "selectclick",
+                       [this](const PointerInfo& i) { selectclick(i.targetName); }, root().lock());
+    ClipRef more = find("moregames1");
+    hover(more);
+    wireButton(more, "gamesUrl", [this] { gamesUrl(); });
+}
+
+void ActivitiesGame::stFun1() {
+    decorative(find("starMc"));
+    find("starMc").gotoAndPlay(2);
+    stFun2();
+}
+
+void ActivitiesGame::stFun2() {
+    if (screen() != "selectPage") return;
+    correctsound();
+    const int open = std::min(levelNum + 1, 3);
+    for (int k = 1; k <= open; ++k) {
+        ClipRef card = find("lev" + std::to_string(k));
+        setCardLocked(card, false);
+        card.setButtonMode(true);
+    }
+    if (levelNum < 3) find("lev" + std::to_string(levelNum + 1)).child("str").gotoAndPlay(2);
+}
+
+void ActivitiesGame::slide(const ClipRef& card, double x) {
+    engine::TweenDef t;
+    t.x = x;
+    t.durationSec = 0.7;
+    t.ease = engine::Easing::StrongOut;
+    env().tweens.tween(card, t);
+    skatingsound();
+}
+
+void ActivitiesGame::selectclick(const std::string& pressed) {
+    ClipRef lev1 = find("lev1");
+    ClipRef lev2 = find("lev2");
+    ClipRef lev3 = find("lev3");
+    if (pressed.size() == 4 && pressed.rfind("lev", 0) == 0) {
+        const int k = pressed[3] - '0';
+        if (k < 1 || k > 3 || !find(pressed).buttonMode()) return;
+        clicksound();
+        bg2soundChannel();
+        stage().root()->off(PointerEvent::Click, "selectclick");
+        root().gotoAndStop(kLevelLabels[k - 1]);
+    } else if (pressed == "bb1") {
+        if (lev1.x() == kMiddle) {
+            slide(lev1, kSlidLeft);
+            slide(lev2, kMiddle);
+        } else if (lev2.x() == kMiddle) {
+            slide(lev2, kSlidLeft);
+            slide(lev3, kMiddle);
+            setArrow(find("bb1"), false);
+        }
+        setArrow(find("bb2"), true);
+    } else if (pressed == "bb2") {
+        if (lev2.x() == kMiddle) {
+            slide(lev2, kParkedRight);
+            slide(lev1, kMiddle);
+            setArrow(find("bb2"), false);
+        } else if (lev3.x() == kMiddle) {
+            slide(lev3, kParkedRight);
+            slide(lev2, kMiddle);
+        }
+        setArrow(find("bb1"), true);
+    }
+}
+
+// ---- toggles, pointer guard, menu button ----------------------------------------------------
+
+void ActivitiesGame::music(const std::string& pressed) {
+    if (pressed != toggles_.musicPart) return;
+    ClipRef toggle = find(toggles_.music);
+    if (toggle.currentFrame() == 1) {
+        bgChannel.stop();
+        toggle.gotoAndStop(2);
+        return;
+    }
+    bgChannel.stop();
+    bgChannel = playSound(isLevel(screen()) ? "bg2" : "bg1", 1000, kMusicVolume);
+    toggle.gotoAndStop(1);
+}
+
+void ActivitiesGame::musicFun1(const std::string& pressed) {
+    if (pressed != toggles_.effectsPart) return;
+    ClipRef toggle = find(toggles_.effects);
+    toggle.gotoAndStop(toggle.currentFrame() == 1 ? 2 : 1);
+}
+
+void ActivitiesGame::mmove_Fun() {
+    const std::string s = screen();
+    if (!isLevel(s)) return;
+    ClipRef carrier = find("dragMc");
+    ClipRef tip = carrier.child("hitMc");
+    const int frame = carrier.currentFrame();
+    if (s == "level1" && frame == 1) return;
+    const char* more = s == "level1" ? "moregames1" : "moregames2";
+    bool over = false;
+    for (const ClipRef& c : {find(toggles_.music), find(toggles_.effects), find(more),
+                             find("menuBtn")}) {
+        over = over || engine::overlaps(tip, c);
+    }
+    if (over) {
+        carrier.setVisible(false);
+        stage().setSystemPointerVisible(true);
+        return;
+    }
+    if (frame == 1) return;  // levels 2 and 3: nothing carried, nothing changes
+    carrier.setVisible(true);
+    // Level 1's swipe cursor is shown together with the system pointer.
+    stage().setSystemPointerVisible(s == "level1" && carrier.currentLabel() == "line1");
+}
+
+void ActivitiesGame::removeLevelHandlers(const std::string& level) {
+    for (const LevelHandlers& h : kLevelHandlers) {
+        if (level != h.level) continue;
+        stage().root()->off(PointerEvent::Press, h.press);
+        stage().root()->off(PointerEvent::Release, h.release);
+        if (*h.move) stage().root()->off(PointerEvent::Move, h.move);
+    }
+}
+
+void ActivitiesGame::menuFunn() {
+    clicksound();
+    find("dragMc").gotoAndStop(1);
+    stage().setSystemPointerVisible(true);
+    const std::string s = screen();
+    if (isLevel(s)) {
+        bg1soundChannel();
+        removeLevelHandlers(s);
+    }
+    root().gotoAndStop("selectPage");
+}
+
+// ---- levels: what the root gives them, and the stand-ins of their screens -------------------
+
+void ActivitiesGame::showResultPanel(int finishedLevel) {
+    skatingsound();
+    levelNum = finishedLevel;
+    find("blkMc").gotoAndStop(2);
+    engine::TweenDef t;
+    t.y = 0;
+    t.durationSec = 0.7;
+    t.ease = engine::Easing::StrongOut;
+    env().tweens.tween(find("finalMc"), t);
+    stage().callLater(900, root().lock(), [this] { Lev2_call09(); });
+}
+
+void ActivitiesGame::Lev2_call09() {
+    const std::string s = screen();
+    if (s != "level1" && s != "level3") return;
+    const int stars = static_cast<int>(std::floor(stage().random().next() * 3 + 1));
+    find("twenMc").gotoAndPlay("a" + std::to_string(std::clamp(stars, 1, 3) + 1));
+}
+
+void ActivitiesGame::leaveLevelToSelect() {
+    bg1soundChannel();
+    removeLevelHandlers(screen());
+    root().gotoAndStop("selectPage");
+}
+
+void ActivitiesGame::enterLevel(int level) {
+    root().stop();
+    playEntryAnimation(find("maskanim"));
+    ClipRef carrier = find("dragMc");
+    decorative(carrier);
+    carrier.gotoAndStop(1);
+    if (auto c = carrier.lock()) stage().follow(c);
+    ClipRef menu = find("menuBtn");
+    wireButton(menu, "menuFunn", [this] { menuFunn(); });
+    hover(menu);
+    ClipRef more = find(level == 1 ? "moregames1" : "moregames2");
+    wireButton(more, "gamesUrl", [this] { gamesUrl(); });
+    hover(more);
+    decorative(find("blkMc"));
+    if (level != 2) {
+        // The result panel waits above the play area.
+        ClipRef panel = find("finalMc");
+        panel.setY(-550);
+        for (const char* name : {"star1", "star2", "star3", "nextBut1"}) {
+            panel.child(name).setVisible(false);
+        }
+        ClipRef next = panel.child("nextBut1");
+        hover(next);
+        wireButton(next, "nextBut1", [this, level] {
+            clicksound();
+            if (level == 1) {
+                leaveLevelToSelect();
+            } else {
+                removeLevelHandlers("level3");
+                root().gotoAndStop("finalPage");
+            }
+        });
+        decorative(find("twenMc"));
+    }
+    if (level == 2) {
+        // A plain design stands in for the child's: a heart with a smiley and a bow.
+        ClipRef design = find("cardMc");
+        design.child("mc1").gotoAndStop(1);
+        design.find("mc1.m1.n1").gotoAndStop("end");
+        design.find("mc1.m1.n2").gotoAndStop(3);
+        design.child("mc2").gotoAndStop(1);
+        design.find("mc2.mc").gotoAndStop(1);
+        design.child("mc3").gotoAndStop("end");
+    }
+    // Until the level's own chores are in place, one button finishes it as the level does.
+    ClipRef finish = find("finishLevelBtn");
+    hover(finish);
+    wireButton(finish, "finishLevel", [this, level] { finishLevelStandIn(level); });
+}
+
+void ActivitiesGame::finishLevelStandIn(int level) {
+    clicksound();
+    find("finishLevelBtn").setVisible(false);
+    if (level != 2) {
+        showResultPanel(level);
+        return;
+    }
+    // Level 2's finish: the record is written from the design's layers, then back to the
+    // level choice page.
+    ClipRef design = find("cardMc");
+    ClipRef mc1 = design.child("mc1");
+    ClipRef mc2 = design.child("mc2");
+    ClipRef mc3 = design.child("mc3");
+    Num1_1 = mc1.currentFrame();
+    Num1_2 = mc1.find("m1.n1").currentFrame();
+    Num1_3 = mc1.find("m1.n2").currentFrame();
+    Num1_4 = mc2.currentFrame();
+    if (mc2.currentLabel() != "end") Num1_5 = mc2.child("mc").currentFrame();
+    Num1_6 = mc3.currentFrame();
+    if (mc3.currentLabel() != "end") Num1_7 = mc3.child("mc").currentFrame();
+    levelNum = 2;
+    leaveLevelToSelect();
+}
+
+// ---- final page --------------------------------------------------------------------------------
+
+void ActivitiesGame::enterFinalPage() {
+    root().stop();
+    playEntryAnimation(find("maskanim"));
+    bg1soundChannel();
+    finalsound();
+    ClipRef picture = find("bgMc");
+    picture.gotoAndStop(2);
+    ClipRef design = picture.child("cardMc");
+    ClipRef mc1 = design.child("mc1");
+    mc1.gotoAndStop(Num1_1);
+    mc1.find("m1.n1").gotoAndStop(Num1_2);
+    mc1.find("m1.n2").gotoAndStop(Num1_3);
+    ClipRef mc2 = design.child("mc2");
+    mc2.gotoAndStop(Num1_4);
+    if (mc2.currentLabel() != "end") mc2.child("mc").gotoAndStop(Num1_5);
+    ClipRef mc3 = design.child("mc3");
+    mc3.gotoAndStop(Num1_6);
+    if (mc3.currentLabel() != "end") mc3.child("mc").gotoAndStop(Num1_7);
+    delayedStep(50, [this] { Fun2(); });
+    struct Btn {
+        const char* name;
+        const char* handler;
+        void (ActivitiesGame::*fn)();
+    };
+    static constexpr Btn kButtons[] = {
+        {"moregames1", "gamesUrl", &ActivitiesGame::gamesUrl},
+        {"replayBut", "playgame11", &ActivitiesGame::playgame11},
+        {"printBut", "printFunc", &ActivitiesGame::printFunc},
+        {"saveBut", "saveFun", &ActivitiesGame::saveFun},
+        {"menuBtn1", "menuFunn", &ActivitiesGame::menuFunn},
+    };
+    for (const Btn& b : kButtons) {
+        ClipRef c = find(b.name);
+        hover(c);
+        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+    }
+}
+
+void ActivitiesGame::Fun2() {
+    for (const char* name : {"moregames1", "menuBtn1", "replayBut", "printBut", "saveBut"}) {
+        engine::TransitionDef zoom;
+        zoom.kind = engine::TransitionKind::Zoom;
+        zoom.direction = engine::TransitionDirection::In;
+        zoom.durationSec = 0.7;
+        zoom.ease = engine::Easing::StrongOut;
+        env().transitions.start(find(name), zoom);
+    }
+    decorative(find("starMc"));
+    find("starMc").gotoAndPlay(2);
+}
+
+void ActivitiesGame::playgame11() {
+    clicksound();
+    root().gotoAndStop("startPage");
+}
+
+void ActivitiesGame::saveFun() {
+    clicksound();
+    savePicture(find("bgMc"), kPictureWidth, kPictureHeight, kPictureName);
+}
+
+void ActivitiesGame::printFunc() {
+    clicksound();
+    printPicture(find("bgMc"));
+}
+
+// ---- music and effects -------------------------------------------------------------------------
+
+void ActivitiesGame::bg1soundChannel() { restartMusic("bg1", kMusicVolume); }
+void ActivitiesGame::bg2soundChannel() { restartMusic("bg2", kMusicVolume); }
+void ActivitiesGame::clicksound() { playEffect("btns", btnsoundChannel); }
+void ActivitiesGame::rollsound() { playEffect("btn", btnsoundChannel); }
+void ActivitiesGame::skatingsound() { playEffect("skating", btnsoundChannel); }
+void ActivitiesGame::panelsound() { playEffect("panel", btnsoundChannel); }
+void ActivitiesGame::panel2sound() { playEffect("panel2", btnsoundChannel); }
+void ActivitiesGame::pointsound() { playEffect("point", btnsoundChannel); }
+void ActivitiesGame::correctsound() { playEffect("correct", btnsoundChannel); }
+void ActivitiesGame::levelupsound() { playEffect("levelup", btnsoundChannel); }
+void ActivitiesGame::finalsound() { playEffect("finalsnd", btnsoundChannel); }
+void ActivitiesGame::soapsound() { playEffect("soap", btnsoundChannel); }
+void ActivitiesGame::eatsound() { playEffect("eat", btnsoundChannel); }
+void ActivitiesGame::bubblesound() { playEffect("bubble", btnsoundChannel); }
+void ActivitiesGame::scissorsound() { playEffect("scissor", btnsoundChannel); }
+void ActivitiesGame::poursound() { playEffect("pour", timesoundChannel); }
+void ActivitiesGame::showersound() { playLoop("shower", heartsoundChannel); }
+
+// ---- binding -----------------------------------------------------------------------------------
+
+void bindActivities(engine::GameContext& context, const engine::GameEnv& env) {
+    context.classes["ActivitiesGame"] = [env](engine::Clip& c) {
+        return std::make_unique<ActivitiesGame>(c, env);
+    };
+    context.classes["ana_2_401"] = [](engine::Clip&) { return std::make_unique<SelfButton>(); };
+    context.classes["MoClip49copy_141"] = [env](engine::Clip& c) {
+        return std::make_unique<MoreGamesLinkClip>(env, c);
+    };
+}
+
+}  // namespace activities
