@@ -60,29 +60,14 @@ std::optional<std::string> stripLinkAddress(const LinkTable& links, int n,
     return address;
 }
 
-void openSingleLink(const engine::Clip& clip, const engine::GameEnv& env) {
+std::optional<std::string> singleLinkAddressOf(const engine::Clip& clip) {
     const HotelGame* game = gameOf(clip);
-    if (!game) return;
-    const auto address =
-        singleLinkAddress(game->linkSettings, game->gameName, packageAddress(clip));
-    if (address) env.services.urlOpener.open(*address, "");
+    if (!game) return std::nullopt;
+    return singleLinkAddress(game->linkSettings, game->gameName, packageAddress(clip));
 }
 
-// ---- single links --------------------------------------------------------------------------
-
-SingleLink::SingleLink(const engine::GameEnv& env, engine::Clip& clip, std::string handlerName)
-    : env_(env), self_(clip.weak_from_this()), handlerName_(std::move(handlerName)) {}
-
-void SingleLink::arrived(engine::Clip& clip, int frame) {
-    if (frame != 1) return;
-    clip.setButtonMode(true);
-    clip.setChildrenPressable(false);
-    clip.on(engine::PointerEvent::Click, handlerName_,
-            [this](const engine::PointerInfo&) { open(); });
-}
-
-void SingleLink::open() const {
-    if (auto self = self_.lock()) openSingleLink(*self, env_);
+void openSingleLink(const engine::Clip& clip, const engine::GameEnv& env) {
+    if (const auto address = singleLinkAddressOf(clip)) env.services.urlOpener.open(*address, "");
 }
 
 // ---- the strip -----------------------------------------------------------------------------

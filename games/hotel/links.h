@@ -10,6 +10,7 @@
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
+#include "games/common/link_clip.h"
 #include "games/common/more_games.h"
 
 namespace hotel {
@@ -50,19 +51,16 @@ std::optional<std::string> stripLinkAddress(const LinkTable& links, int n,
 // happens when the package's address has no host part or the game root is not the hotel's.
 void openSingleLink(const engine::Clip& clip, const engine::GameEnv& env);
 
+// The single link's address for a clip of the hotel's package; nothing without a host part or
+// when the game root is not the hotel's.
+std::optional<std::string> singleLinkAddressOf(const engine::Clip& clip);
+
 // A clip that opens the single link: on its frame 1 it shows a hand pointer and sends its
 // clicks, under the handler name it is given, to open().
-class SingleLink : public engine::Behaviour {
+class SingleLink : public games::LinkClip {
   public:
-    SingleLink(const engine::GameEnv& env, engine::Clip& clip, std::string handlerName);
-    void arrived(engine::Clip& clip, int frame) override;
-    void open() const;
-    const std::string& handlerName() const { return handlerName_; }
-
-  private:
-    engine::GameEnv env_;
-    std::weak_ptr<engine::Clip> self_;
-    std::string handlerName_;
+    SingleLink(const engine::GameEnv& env, engine::Clip& clip, std::string handlerName)
+        : LinkClip(env, clip, std::move(handlerName), singleLinkAddressOf) {}
 };
 
 // The end page's logo link (class LOGOEND_186).

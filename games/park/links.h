@@ -9,6 +9,7 @@
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
+#include "games/common/link_clip.h"
 
 namespace park {
 
@@ -25,34 +26,19 @@ struct LinkSettings {
 // Nothing when the package's address has no host part or the game root is not the park's.
 std::optional<std::string> moreGamesAddressOf(const engine::Clip& clip);
 
-// A link clip: on its frame 1 it shows a hand pointer and sends its clicks, under its handler
-// name, to open(), which opens the more-games address with an empty window name.
-class LinkClip : public engine::Behaviour {
-  public:
-    LinkClip(const engine::GameEnv& env, engine::Clip& clip, std::string handlerName);
-    void arrived(engine::Clip& clip, int frame) override;
-    void open() const;
-    const std::string& handlerName() const { return handlerName_; }
-
-  private:
-    engine::GameEnv env_;
-    std::weak_ptr<engine::Clip> self_;
-    std::string handlerName_;
-};
-
-// The more-games button (class MoreGamesButton).
-class MoreGamesLink : public LinkClip {
+// The more-games button (class MoreGamesButton): opens the address with an empty window name.
+class MoreGamesLink : public games::LinkClip {
   public:
     MoreGamesLink(const engine::GameEnv& env, engine::Clip& clip)
-        : LinkClip(env, clip, "mgameClick") {}
+        : LinkClip(env, clip, "mgameClick", moreGamesAddressOf) {}
     void mgameClick() const { open(); }
 };
 
-// The portal's logo button (class PortalLogoButton).
-class PortalLogoLink : public LinkClip {
+// The portal's logo button (class PortalLogoButton): the same address.
+class PortalLogoLink : public games::LinkClip {
   public:
     PortalLogoLink(const engine::GameEnv& env, engine::Clip& clip)
-        : LinkClip(env, clip, "functionLogo") {}
+        : LinkClip(env, clip, "functionLogo", moreGamesAddressOf) {}
     void functionLogo() const { open(); }
 };
 
