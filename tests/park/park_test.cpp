@@ -355,7 +355,12 @@ TEST(ParkSounds, EachEffectMethodPlaysItsLibrarySound) {
 TEST(ParkPlaythrough, FromTheLoadingScreenThroughBothLevelsToTheFinalPageAndBack) {
     ParkWorld w;
     ASSERT_TRUE(w.game);
+    w.root->context()->bytesTotal = 100;
+    w.root->context()->bytesLoaded = 60;
+    w.stage.advanceTicks(1);
+    EXPECT_EQ(w.find("barra_mc").currentFrame(), 60);
     w.renderScreen("1_loading");
+    w.root->context()->bytesLoaded = 100;
     w.stage.advanceTicks(1);
     ASSERT_EQ(w.screen(), "startPage");
     w.stage.advanceMs(1000);
