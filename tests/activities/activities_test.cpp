@@ -457,6 +457,62 @@ TEST(ActivitiesLinks, EveryScreensMoreGamesButtonOpensTheAddress) {
     }
 }
 
+// ---- the package's own clips ----------------------------------------------------------------
+
+TEST(ActivitiesClips, TheStarBurstPlaysTheLevelUpSoundOnFrame3AndStopsOn45) {
+    ActivitiesWorld w;
+    ASSERT_TRUE(w.game);
+    w.stage.advanceTicks(1);
+    ClipRef burst = w.find("starMc");
+    EXPECT_EQ(burst.currentFrame(), 1);
+    w.stage.advanceMs(50);  // starFun1
+    w.fakes.mixer.clearLog();
+    ASSERT_EQ(burst.currentFrame(), 2);
+    w.stage.advanceTicks(1);
+    EXPECT_EQ(burst.currentFrame(), 3);
+    EXPECT_EQ(w.played(), (std::vector<std::string>{"levelup"}));
+    w.stage.advanceTicks(60);
+    EXPECT_EQ(burst.currentFrame(), 45);
+    EXPECT_FALSE(burst.isPlaying());
+    // Its label "str2" holds the sparkle, which plays by itself.
+    burst.gotoAndStop("str2");
+    ClipRef sparkle = burst.child("sst");
+    ASSERT_TRUE(sparkle);
+    w.stage.advanceTicks(3);
+    EXPECT_GT(sparkle.currentFrame(), 1);
+}
+
+TEST(ActivitiesClips, SelfButtonsAndTheLinkSignWireThemselvesOnTheirFirstFrame) {
+    ActivitiesWorld w;
+    ASSERT_TRUE(w.game);
+    w.toStartPage();
+    for (const char* symbol : {"NextButton", "ReplayButton", "MoClip49copy_141"}) {
+        engine::ClipPtr clip = w.stage.instantiate(w.root->context(), symbol, "probe");
+        ASSERT_TRUE(clip) << symbol;
+        w.area->addChild(clip);
+        EXPECT_TRUE(clip->buttonMode()) << symbol;
+        EXPECT_FALSE(clip->childrenPressable()) << symbol;
+        clip->removeFromParent();
+    }
+}
+
+TEST(ActivitiesClips, TheCarrierStopsTheShowerOnlyWhenItComesBackToFrame1) {
+    ActivitiesWorld w;
+    ASSERT_TRUE(w.game);
+    w.toStartPage();
+    w.root->gotoAndStop("level1");
+    ClipRef carrier = w.find("dragMc");
+    w.game->showersound();
+    carrier.gotoAndStop(1);
+    EXPECT_TRUE(w.playing("shower")) << "already on frame 1: nothing runs";
+    carrier.gotoAndStop(31);
+    EXPECT_TRUE(w.playing("shower"));
+    carrier.gotoAndStop(1);
+    EXPECT_FALSE(w.playing("shower"));
+    carrier.gotoAndStop("line1");
+    EXPECT_EQ(carrier.currentFrame(), 34);
+}
+
 // ---- the package ---------------------------------------------------------------------------
 
 TEST(ActivitiesPackage, HoldsWhatTheCodeNames) {
