@@ -1,6 +1,7 @@
 #include "games/registry.h"
 
 #include "games/activities/activities_game.h"
+#include "games/chores/chores_game.h"
 #include "games/hotel/hotel_game.h"
 #include "games/park/park_game.h"
 
@@ -8,6 +9,7 @@ namespace games {
 
 void registerGames(engine::GameModules& modules) {
     modules.add("activities", activities::bindActivities);
+    modules.add("chores", chores::bindChores);
     modules.add("hotel", hotel::bindHotel);
     modules.add("park", park::bindPark);
     // The stand-in of a game that is not built yet has no code of its own.

@@ -1,0 +1,558 @@
+#include "games/chores/chores_game.h"
+
+#include <array>
+
+#include "chores_settings.h"
+#include "games/chores/chores_clips.h"
+#include "games/chores/play_kit.h"
+#include "games/common/link_clip.h"
+
+namespace chores {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+namespace {
+
+constexpr std::array<LevelPage, 4> kPages{{
+    {"page1", "bg", "menuBut01", true, true, false, "clickFunc3", "moveFun31", "", true, false,
+     false, 575, 70},
+    {"page2", "bg1", "menuBut02", false, false, true, "DownFun01", "MoveFun01", "UpFun01", false,
+     true, false, 490, 80},
+    {"page3", "bg", "menuBut002", true, false, false, "clickFunc4", "moveFun32", "", true, false,
+     false, 275, 60},
+    {"page4", "bg", "menuBut002", true, false, false, "clickFunc5", "moveFun33", "clickFunc05",
+     true, false, true, 495, 45},
+}};
+
+// The steps of the levels that the bars call when a timer ends.
+constexpr std::array<const char*, 5> kBarSteps{"feedFunc_43", "feedFunc_50", "washFunc_11",
+                                               "washFunc_15", "washFunc_20"};
+
+}  // namespace
+
+const LevelPage* levelPage(std::string_view label) {
+    for (const LevelPage& p : kPages) {
+        if (label == p.label) return &p;
+    }
+    return nullptr;
+}
+
+ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
+    : GameRoot(root, env), moreGamesAddress(build::kMoreGamesAddress) {
+    hoverSound = [this] { rollsound(); };
+    struct Named {
+        const char* name;
+        void (ChoresGame::*fn)();
+    };
+    static constexpr Named methods[] = {
+        {"rollsound1", &ChoresGame::rollsound1},
+        {"rollsound", &ChoresGame::rollsound},
+        {"giftsound", &ChoresGame::giftsound},
+        {"appearsound", &ChoresGame::appearsound},
+        {"appear1sound", &ChoresGame::appear1sound},
+        {"pointsound", &ChoresGame::pointsound},
+        {"dropsound", &ChoresGame::dropsound},
+        {"finalsndsound", &ChoresGame::finalsndsound},
+        {"dooropensound", &ChoresGame::dooropensound},
+        {"sauce1sound", &ChoresGame::sauce1sound},
+        {"towelsound", &ChoresGame::towelsound},
+        {"starsound", &ChoresGame::starsound},
+        {"timesound", &ChoresGame::timesound},
+        {"showersound", &ChoresGame::showersound},
+        {"mach01sound", &ChoresGame::mach01sound},
+        {"mach02sound", &ChoresGame::mach02sound},
+        {"shower2sound", &ChoresGame::shower2sound},
+        {"bgsoundChannel", &ChoresGame::bgsoundChannel},
+        {"bg1soundChannel", &ChoresGame::bg1soundChannel},
+    };
+    for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    for (const char* step : kBarSteps) {
+        method(step, [this, name = std::string(step)] { runLevelStep(name); });
+    }
+    if (auto ctx = root.context()) {
+        struct Channel {
+            const char* name;
+            engine::Playback ChoresGame::*field;
+        };
+        static constexpr Channel channels[] = {
+            {"btnsoundChannel", &ChoresGame::btnsoundChannel},
+            {"watersoundChannel", &ChoresGame::watersoundChannel},
+            {"showersoundChannel", &ChoresGame::showersoundChannel},
+            {"mach01soundChannel", &ChoresGame::mach01soundChannel},
+            {"mach02soundChannel", &ChoresGame::mach02soundChannel},
+            {"shower2soundChannel", &ChoresGame::shower2soundChannel},
+            {"bgChannel", &ChoresGame::bgChannel},
+        };
+        for (const Channel& c : channels) {
+            ctx->methods.addChannel(c.name, [this, field = c.field] { (this->*field).stop(); });
+        }
+    }
+}
+
+void ChoresGame::runLevelStep(const std::string& name) {
+    auto it = levelSteps.find(name);
+    if (it != levelSteps.end() && it->second) it->second();
+}
+
+void ChoresGame::enterScreen(const std::string& label, int frame) {
+    if (frame == 1) {
+        enterLoading();
+    } else if (label == "startpage") {
+        enterStartPage();
+    } else if (label == "selectpage") {
+        enterSelectPage();
+    } else if (label == "endpage") {
+        enterEndPage();
+    } else if (const LevelPage* page = levelPage(label)) {
+        enterLevel(*page);
+    }
+}
+
+// ---- loading screen ------------------------------------------------------------------------
+
+void ChoresGame::enterLoading() {
+    gameName = "mirrowyn";
+    root().stop();
+    // The secondary button shows no menu anywhere in the app.
+    onTick("loading", [this] { loading(); });
+}
+
+void ChoresGame::loading() {
+    if (!preloadStep(find("barra_mc"))) return;
+    offTick("loading");
+    root().gotoAndStop(1, "Game");
+}
+
+// ---- start page ------------------------------------------------------------------------------
+
+void ChoresGame::hoverControl(const ClipRef& control) {
+    addHover(control, 0.05, hoverSound);
+}
+
+void ChoresGame::enterStartPage() {
+    for (const ClipRef& t : {find(toggles_.music), find(toggles_.effects)}) {
+        t.setButtonMode(true);
+        hoverControl(t);
+    }
+    if (auto r = root().lock()) {
+        // Registered by name: a replay does not add them twice.
+        r->on(PointerEvent::Press, "music", [this](const PointerInfo& p) { music(p.targetName); });
+        r->on(PointerEvent::Press, "musicFun1",
+              [this](const PointerInfo& p) { musicFun1(p.targetName); });
+    }
+    root().stop();
+    playEntryAnimation(find("maskAnim"));
+    find("tweenmc1").gotoAndPlay(2);
+    i = i1 = i2 = i3 = 0;
+    countdream = countM = countt1 = skipval1 = skipval2 = checkNum1 = LevNum = 0;
+    levelcount1 = 0;
+    ClipRef playbut = find("playbut");
+    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
+    hoverControl(playbut);
+    overMc = {};
+    stopAllSounds();
+    bgChannel = {};
+    btnsoundChannel = {};
+    watersoundChannel = {};
+    showersoundChannel = {};
+    mach01soundChannel = {};
+    mach02soundChannel = {};
+    shower2soundChannel = {};
+    bgsoundChannel();
+}
+
+void ChoresGame::playbutfunc() {
+    rollsound1();
+    root().gotoAndStop("selectpage");
+}
+
+// ---- level choice page -----------------------------------------------------------------------
+
+void ChoresGame::enterSelectPage() {
+    root().stop();
+    playEntryAnimation(find("maskAnim"));
+    bg1soundChannel();
+    stage().setSystemPointerVisible(true);
+    find(toggles_.music).setVisible(true);
+    find(toggles_.effects).setVisible(true);
+    const std::array<ClipRef, 3> cards{find("level1Mc"), find("level2Mc"), find("level3Mc")};
+    for (const ClipRef& card : cards) {
+        hoverControl(card);
+        card.setChildrenPressable(false);
+        card.setButtonMode(true);
+    }
+    if (levelcount1 == 0) levelcount1 = 1;
+    // Card k: done when k levels before it are finished, open when it is the next, else locked.
+    for (int k = 1; k <= 3; ++k) {
+        const ClipRef& card = cards[static_cast<size_t>(k - 1)];
+        const int frame = k < levelcount1 ? 3 : (k == levelcount1 ? 2 : 1);
+        card.gotoAndStop(frame);
+        card.setPressable(frame != 1);
+    }
+    if (auto r = root().lock()) {
+        r->on(PointerEvent::Click, "gameselect0b",
+              [this](const PointerInfo& p) { gameselect0b(p.targetName); });
+    }
+}
+
+void ChoresGame::gameselect0b(const std::string& clicked) {
+    static constexpr std::array<std::pair<const char*, const char*>, 3> cards{
+        {{"level1Mc", "page1"}, {"level2Mc", "page2"}, {"level3Mc", "page3"}}};
+    for (const auto& [card, page] : cards) {
+        if (clicked != card) continue;
+        if (find(card).currentFrame() == 1) return;
+        rollsound1();
+        if (auto r = root().lock()) r->off(PointerEvent::Click, "gameselect0b");
+        root().gotoAndStop(page);
+        return;
+    }
+}
+
+// ---- levels: what the root does on their entry (their own steps come with them) ---------------
+
+void ChoresGame::enterLevel(const LevelPage& page) {
+    const std::string label = page.label;
+    root().stop();
+    restartMusic(page.track, kMusicVolume);
+    playEntryAnimation(find("maskAnim"));
+    if (label != "page2") {
+        countM = 0;
+        countdream = 0;
+        find("barMc").gotoAndStop(1);
+    }
+    ClipRef panel = find("textmc");
+    panel.setX(page.panelX);
+    panel.setY(page.panelY);
+    panel.gotoAndStop(2);
+    decorative(find("starmc1a"));
+    if (label == "page2") {
+        // The kitchen's carrier follows from the entry on, showing nothing, pointer shown.
+        followPointer(false);
+    }
+    ClipRef menu = find(page.menuButton);
+    menu.setButtonMode(true);
+    menu.setChildrenPressable(false);
+    hoverControl(menu);
+    const LevelPage* p = &page;
+    stage().root()->on(
+        PointerEvent::Press, page.pressHandler,
+        [this](const PointerInfo& info) { menuButton(info.targetName); }, root().lock());
+    stage().root()->on(
+        PointerEvent::Move, page.moveHandler, [this, p](const PointerInfo&) { guardPointer(*p); },
+        root().lock());
+    // A stand-in for the level's chores: finishing it sets the progress as the level does.
+    ClipRef finish = find("finishLevelBtn");
+    hoverControl(finish);
+    wireButton(finish, "finishLevel", [this, p] { finishLevelStandIn(*p); });
+}
+
+void ChoresGame::finishLevelStandIn(const LevelPage& page) {
+    rollsound1();
+    removeLevelHandlers(page);
+    const std::string label = page.label;
+    if (label == "page1") {
+        levelcount1 = 2;
+        root().gotoAndStop("selectpage");
+    } else if (label == "page2") {
+        levelcount1 = 3;
+        root().gotoAndStop("selectpage");
+    } else if (label == "page3") {
+        root().gotoAndStop("page4");
+    } else {
+        levelcount1 = 4;
+        root().gotoAndStop("endpage");
+    }
+}
+
+void ChoresGame::removeLevelHandlers(const LevelPage& page) {
+    for (auto [event, name] : {std::pair{PointerEvent::Press, page.pressHandler},
+                               std::pair{PointerEvent::Move, page.moveHandler},
+                               std::pair{PointerEvent::Release, page.releaseHandler}}) {
+        if (*name) stage().root()->off(event, name);
+    }
+}
+
+bool ChoresGame::menuButton(const std::string& pressed) {
+    const LevelPage* page = levelPage(screen());
+    if (!page || pressed != page->menuButton) return false;
+    if (page->menuNeedsButtonMode && !find(page->menuButton).buttonMode()) return false;
+    rollsound1();
+    showersoundChannel.stop();
+    watersoundChannel.stop();
+    if (page->stopsMach) {
+        mach01soundChannel.stop();
+        mach02soundChannel.stop();
+    }
+    if (page->stopsShower2) shower2soundChannel.stop();
+    removeLevelHandlers(*page);
+    root().gotoAndStop("selectpage");
+    return true;
+}
+
+// ---- end page --------------------------------------------------------------------------------
+
+void ChoresGame::startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
+                             const ClipRef& clip, double seconds) {
+    engine::TransitionDef def;
+    def.kind = kind;
+    def.direction = direction;
+    def.durationSec = seconds;
+    def.ease = engine::Easing::StrongOut;
+    env().transitions.start(clip, def);
+}
+
+void ChoresGame::enterEndPage() {
+    root().stop();
+    bg1soundChannel();
+    decorative(find("starmc1a"));
+    find("starmc1a").gotoAndStop(2);
+    finalsndsound();
+    playEntryAnimation(find("maskAnim"));
+    startEffect(engine::TransitionKind::Zoom, engine::TransitionDirection::In, find("finalmc01"),
+                0.5);
+    struct Btn {
+        const char* name;
+        const char* handler;
+        void (ChoresGame::*fn)();
+    };
+    static constexpr Btn buttons[] = {
+        {"replaybtn", "replayFun", &ChoresGame::replayFun},
+        {"saveBut", "onSavePictureButtonClicked", &ChoresGame::onSavePictureButtonClicked},
+        {"printBut", "printFunc", &ChoresGame::printFunc},
+    };
+    for (const Btn& b : buttons) {
+        ClipRef c = find(b.name);
+        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+        hoverControl(c);
+    }
+}
+
+void ChoresGame::replayFun() {
+    rollsound();
+    root().gotoAndStop("startpage");
+}
+
+void ChoresGame::onSavePictureButtonClicked() {
+    rollsound1();
+    savePicture(find("finalBg"), 800, 480, kPictureName);
+}
+
+void ChoresGame::printFunc() {
+    rollsound1();
+    printPicture(find("finalBg"));
+}
+
+// ---- toggles -----------------------------------------------------------------------------------
+
+void ChoresGame::music(const std::string& pressed) {
+    if (pressed != toggles_.musicPart) return;
+    ClipRef toggle = find(toggles_.music);
+    if (toggle.currentFrame() == 1) {
+        bgChannel.stop();
+        toggle.gotoAndStop(2);
+        return;
+    }
+    const std::string s = screen();
+    const LevelPage* page = levelPage(s);
+    const char* track = page ? page->track : (s == "selectpage" || s == "endpage") ? "bg1" : "bg";
+    bgChannel.stop();
+    bgChannel = playSound(track, 1000, kMusicVolume);
+    toggle.gotoAndStop(1);
+}
+
+void ChoresGame::musicFun1(const std::string& pressed) {
+    if (pressed != toggles_.effectsPart) return;
+    ClipRef toggle = find(toggles_.effects);
+    if (toggle.currentFrame() == 1) {
+        toggle.gotoAndStop(2);
+        for (engine::Playback* channel :
+             {&btnsoundChannel, &showersoundChannel, &watersoundChannel, &mach01soundChannel,
+              &mach02soundChannel, &shower2soundChannel}) {
+            channel->stop();
+        }
+        return;
+    }
+    toggle.gotoAndStop(1);
+    // What the level in progress needs running again.
+    const std::string s = screen();
+    const int bar = find("barMc").currentFrame();
+    if (s == "page1") {
+        const int carried = find("dragMc").currentFrame();
+        if (carried == 72) mach01sound();
+        if (carried == 75) mach02sound();
+        if (bar == 7 || bar == 9) timesound();
+    } else if (s == "page2") {
+        if (find("kitchenMc.pipe01").currentFrame() == 2) shower2sound();
+        if (bar == 6) timesound();
+    } else if (s == "page3") {
+        const int washer = find("wash001.mach001").currentFrame();
+        if (washer == 9 || washer == 15) showersound();
+        if (bar == 2 || bar == 4 || bar == 6) timesound();
+    }
+}
+
+void ChoresGame::bgsoundChannel() {
+    restartMusic("bg", kMusicVolume);
+}
+void ChoresGame::bg1soundChannel() {
+    restartMusic("bg1", kMusicVolume);
+}
+
+// ---- effect sounds
+// -------------------------------------------------------------------------------
+
+void ChoresGame::rollsound1() {
+    playEffect("btn", btnsoundChannel);
+}
+void ChoresGame::rollsound() {
+    playEffect("btns", btnsoundChannel);
+}
+void ChoresGame::giftsound() {
+    playEffect("gift", btnsoundChannel);
+}
+void ChoresGame::appearsound() {
+    playEffect("appear", btnsoundChannel);
+}
+void ChoresGame::appear1sound() {
+    playEffect("appear1", btnsoundChannel);
+}
+void ChoresGame::pointsound() {
+    playEffect("point", btnsoundChannel);
+}
+void ChoresGame::dropsound() {
+    playEffect("drop", btnsoundChannel);
+}
+void ChoresGame::finalsndsound() {
+    playEffect("finalsnd", btnsoundChannel);
+}
+void ChoresGame::dooropensound() {
+    playEffect("dooropen", btnsoundChannel);
+}
+void ChoresGame::sauce1sound() {
+    playEffect("sauce1", btnsoundChannel);
+}
+void ChoresGame::towelsound() {
+    playEffect("towel", btnsoundChannel);
+}
+void ChoresGame::starsound() {
+    playEffect("star", btnsoundChannel);
+}
+
+void ChoresGame::timesound() {
+    if (!effectsOn()) return;
+    // A tick started again leaves none behind that nothing could stop.
+    watersoundChannel.stop();
+    watersoundChannel = playSound("timesnd", 1);
+}
+
+void ChoresGame::showersound() {
+    playLoop("shower", showersoundChannel);
+}
+void ChoresGame::mach01sound() {
+    playLoop("mach01", mach01soundChannel);
+}
+void ChoresGame::mach02sound() {
+    playLoop("mach02", mach02soundChannel);
+}
+void ChoresGame::shower2sound() {
+    playLoop("shower2", shower2soundChannel);
+}
+
+// ---- the play kit
+// ---------------------------------------------------------------------------------
+
+void ChoresGame::pickThing(int frame) {
+    carrier().gotoAndStop(frame);
+    followPointer(true);
+}
+
+void ChoresGame::putThing() {
+    carrier().gotoAndStop(1);
+    stage().setSystemPointerVisible(true);
+}
+
+void ChoresGame::startFun1() {
+    followPointer(true);
+}
+
+void ChoresGame::stopFun1() {
+    const ClipRef c = carrier();
+    if (stage().followed() == c) stage().stopFollow();
+    c.gotoAndStop(1);
+    c.setX(kParkX);
+    stage().setSystemPointerVisible(true);
+}
+
+void ChoresGame::followPointer(bool hidePointer) {
+    const ClipRef c = carrier();
+    if (auto clip = c.lock()) stage().follow(clip);
+    c.setVisible(true);
+    stage().setSystemPointerVisible(!hidePointer);
+}
+
+void ChoresGame::endRub() {
+    followPointer(false);
+    carrier().gotoAndStop(1);
+}
+
+void ChoresGame::guardPointer(const LevelPage& page) {
+    if (page.guardTestsLabel && screen() != page.label) return;
+    std::vector<ClipRef> controls{find(page.menuButton), find(toggles_.effects),
+                                  find(toggles_.music)};
+    if (page.guardsSkip) controls.push_back(find("skip01"));
+    if (page.ironingHand) {
+        pointerGuard(stage(), carrier(), controls, {1, 2});
+    } else {
+        pointerGuard(stage(), carrier(), controls, {1});
+    }
+}
+
+void ChoresGame::showText(int frame) {
+    ClipRef panel = find("textmc");
+    panel.gotoAndStop(frame);
+    startEffect(engine::TransitionKind::Photo, engine::TransitionDirection::In, panel, 1);
+}
+
+void ChoresGame::fadeText() {
+    startEffect(engine::TransitionKind::Fade, engine::TransitionDirection::Out, find("textmc"), 1);
+}
+
+void ChoresGame::praise(int frame) {
+    find("textmc").gotoAndStop(frame);
+}
+
+// ---- binding ---------------------------------------------------------------------------------
+
+namespace {
+ChoresGame* gameOf(const engine::Clip& clip) {
+    auto ctx = clip.context();
+    auto root = ctx ? ctx->root.lock() : nullptr;
+    return root ? root->behaviourAs<ChoresGame>() : nullptr;
+}
+}  // namespace
+
+void bindChores(engine::GameContext& context, const engine::GameEnv& env) {
+    context.classes["ChoresGame"] = [env](engine::Clip& c) {
+        return std::make_unique<ChoresGame>(c, env);
+    };
+    context.classes["cir00111_92"] = [env](engine::Clip&) {
+        return std::make_unique<StartIntro>(env);
+    };
+    context.classes["Symbol28_394"] = [env](engine::Clip&) {
+        return std::make_unique<PraisePanel>(env, [](engine::Clip& panel, int word) {
+            if (ChoresGame* game = gameOf(panel)) game->randomwords = word;
+        });
+    };
+    context.classes["MoClip49copy_96"] = [env](engine::Clip& c) {
+        auto address = [](const engine::Clip& clip) -> std::optional<std::string> {
+            const ChoresGame* game = gameOf(clip);
+            if (!game || game->moreGamesAddress.empty()) return std::nullopt;
+            return game->moreGamesAddress;
+        };
+        return std::make_unique<games::LinkClip>(env, c, "mgameClick", address);
+    };
+}
+
+}  // namespace chores
