@@ -43,12 +43,14 @@ TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
         if (std::string(l.page) == "page1") {
             // The kit at work: a timer bar and a praise over the bedroom, a tool in hand.
             w.find("barMc").gotoAndStop(7);
+            w.find("arrowMc1").gotoAndStop(2);
             w.game->praise(4);
             w.game->pickThing(76);
             w.driver.move(w.at(430, 300));
             w.stage.advanceTicks(30);
             w.renderScreen("4_page1_kit");
             w.game->putThing();
+            w.find("arrowMc1").gotoAndStop(1);
             w.find("textmc").gotoAndStop(2);
         }
         w.renderScreen(l.shot);
