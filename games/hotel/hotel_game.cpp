@@ -1,5 +1,6 @@
 #include "games/hotel/hotel_game.h"
 
+#include "games/hotel/level1.h"
 #include "games/hotel/portal_preloader.h"
 
 namespace hotel {
@@ -31,6 +32,7 @@ HotelGame::HotelGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(
         ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
         ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
     }
+    level1_ = std::make_shared<HotelLevel1>(*this);
 }
 
 void HotelGame::enterScreen(const std::string& label, int frame) {
@@ -44,7 +46,9 @@ void HotelGame::enterScreen(const std::string& label, int frame) {
         enterSelectPage();
     } else if (label == "endpage") {
         enterEndPage();
-    } else if (label == "level1" || label == "page2") {
+    } else if (label == "level1") {
+        level1_->enter();
+    } else if (label == "page2") {
         enterLevelStandIn(label);
     }
 }

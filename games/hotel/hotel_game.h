@@ -1,11 +1,14 @@
 #pragma once
 // The hotel game's root: its seven screens, its state, its sounds and its two toggles.
+#include <memory>
 #include <string>
 
 #include "games/common/game_root.h"
 #include "games/hotel/links.h"
 
 namespace hotel {
+
+class HotelLevel1;
 
 class HotelGame : public games::GameRoot {
 public:
@@ -68,6 +71,7 @@ private:
     void enterLevelStandIn(const std::string& label);
     void setArrow(const engine::ClipRef& arrow, bool active);
     void layOutCards();
+    std::shared_ptr<HotelLevel1> level1_;  // the screen "level1"
 };
 
 // Binds the hotel's classes to its package's class names.

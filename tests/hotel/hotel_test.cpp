@@ -9,6 +9,7 @@
 #include "engine/package/expectations.h"
 #include "engine/platform/jpeg.h"
 #include "tests/hotel/hotel_world.h"
+#include "tests/hotel/level1_play.h"
 
 namespace hotel::test {
 namespace {
@@ -316,7 +317,9 @@ TEST(HotelPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
     ASSERT_EQ(w.root->currentLabel(), "level1");
     w.stage.advanceMs(1000);
     w.renderScreen("5_level1");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    Level1Player level1{w};
+    level1.wholeLevel();
+    ASSERT_TRUE(w.click("finalMc.nextBut"));
     ASSERT_EQ(w.root->currentLabel(), "selectpage");
     EXPECT_EQ(w.game->selectNo1, 1);
     EXPECT_EQ(w.find("icon02").x(), 400);
@@ -338,7 +341,8 @@ TEST(HotelPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
     w.game->selectNo1 = 2;
     w.root->gotoAndStop("selectpage");
     w.click("icon01");
-    w.click("finishLevelBtn");
+    level1.wholeLevel();
+    w.click("finalMc.nextBut");
     EXPECT_EQ(w.game->selectNo1, 1);
     EXPECT_EQ(w.find("icon02").currentFrame(), 2) << "level 2 open, not done";
 }

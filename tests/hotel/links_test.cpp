@@ -13,6 +13,7 @@
 
 #include "engine/package/expectations.h"
 #include "tests/hotel/hotel_world.h"
+#include "tests/hotel/level1_play.h"
 
 namespace hotel::test {
 namespace {
@@ -252,7 +253,8 @@ TEST(HotelLinkStrip, PlaysItsEntranceAgainEachTimeItIsShown) {
     ASSERT_TRUE(s.behaviour() && s.behaviour()->wired);
     s.w.click("icon01");
     ASSERT_EQ(s.w.root->currentLabel(), "level1");
-    s.w.click("finishLevelBtn");
+    Level1Player{s.w}.wholeLevel();
+    s.w.click("finalMc.nextBut");
     ASSERT_EQ(s.w.root->currentLabel(), "selectpage");
     s.strip = s.w.find("linkStrip");
     ASSERT_TRUE(s.behaviour());
