@@ -4,6 +4,7 @@
 
 #include "engine/motion/color_adjust.h"
 #include "games/activities/activities_links.h"
+#include "games/common/link_clip.h"
 
 namespace activities {
 
@@ -572,7 +573,7 @@ void bindActivities(engine::GameContext& context, const engine::GameEnv& env) {
     };
     context.classes["ana_2_401"] = [](engine::Clip&) { return std::make_unique<SelfButton>(); };
     context.classes["MoClip49copy_141"] = [env](engine::Clip& c) {
-        return std::make_unique<MoreGamesLinkClip>(env, c);
+        return std::make_unique<games::LinkClip>(env, c, "moreGamesLink", linkAddressOf);
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The activities game's more-games link and its two self-wiring button classes.
-#include <memory>
+// The activities game's more-games link, its self-wiring button class and its link clip's
+// address.
+#include <optional>
 #include <string>
 
 #include "engine/clip/clip.h"
@@ -20,17 +21,9 @@ public:
     void arrived(engine::Clip& clip, int frame) override;
 };
 
-// The more-games link clip (class MoClip49copy_141): on its frame 1 it shows the hand pointer
-// and opens the more-games address on a click, without a click sound.
-class MoreGamesLinkClip : public engine::Behaviour {
-public:
-    MoreGamesLinkClip(const engine::GameEnv& env, engine::Clip& clip);
-    void arrived(engine::Clip& clip, int frame) override;
-    void open() const;
-
-private:
-    engine::GameEnv env_;
-    std::weak_ptr<engine::Clip> self_;
-};
+// The address that the more-games link clip (class MoClip49copy_141, a games::LinkClip) opens
+// on a click, without a click sound: the game root's more-games address; nothing when it is
+// empty or the clip's game root is gone.
+std::optional<std::string> linkAddressOf(const engine::Clip& clip);
 
 }  // namespace activities
