@@ -68,4 +68,11 @@ void StartIntro::arrived(engine::Clip& clip, int frame) {
     }
 }
 
+void LaundryBar::arrived(engine::Clip& clip, int frame) {
+    if (frame != kFirstEnd && frame != kSecondEnd) return;
+    auto ctx = clip.context();
+    const ClipRef washer = ctx ? ClipRef(ctx->root).find("wash001.mach001") : ClipRef();
+    washer.gotoAndStop(frame == kFirstEnd ? kWasherAfterFirst : kWasherAfterSecond);
+}
+
 }  // namespace chores

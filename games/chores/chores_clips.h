@@ -22,4 +22,14 @@ class StartIntro : public engine::Behaviour {
     engine::GameEnv env_;
 };
 
+// The laundry's bar (class lb1copy3_585): at the end of its first and second timer it also
+// sends the washer (mach001 of wash001) to the frame after its run.
+class LaundryBar : public engine::Behaviour {
+  public:
+    static constexpr int kFirstEnd = 3, kSecondEnd = 5;
+    static constexpr int kWasherAfterFirst = 10, kWasherAfterSecond = 16;
+
+    void arrived(engine::Clip& clip, int frame) override;
+};
+
 }  // namespace chores

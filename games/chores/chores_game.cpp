@@ -540,6 +540,7 @@ void bindChores(engine::GameContext& context, const engine::GameEnv& env) {
     context.classes["cir00111_92"] = [env](engine::Clip&) {
         return std::make_unique<StartIntro>(env);
     };
+    context.classes["lb1copy3_585"] = [](engine::Clip&) { return std::make_unique<LaundryBar>(); };
     context.classes["Symbol28_394"] = [env](engine::Clip&) {
         return std::make_unique<PraisePanel>(env, [](engine::Clip& panel, int word) {
             if (ChoresGame* game = gameOf(panel)) game->randomwords = word;

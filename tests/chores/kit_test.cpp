@@ -304,3 +304,77 @@ TEST_F(KitFixture, TheStarBurstPlaysOnceWithItsStar) {
 
 }  // namespace
 }  // namespace chores::test
+
+namespace chores::test {
+namespace {
+
+using engine::ClipRef;
+
+// A stand-in for a level's own clip: a container of that name holding a clip with enough
+// frames, put on the game root.
+ClipRef addLevelClip(ChoresWorld& w, const std::string& name, const std::string& child) {
+    auto holder = w.stage.createContainer(name);
+    auto inner = w.stage.instantiate(w.root->context(), "HintArrow2", child);
+    holder->addChild(inner);
+    w.root->addChild(holder);
+    return inner;
+}
+
+TEST(ChoresLaundryBar, TheTimerEndsSendTheWasherOn) {
+    ChoresWorld w;
+    ASSERT_TRUE(w.game);
+    w.toStartPage();
+    w.show("page3");
+    ClipRef washer = addLevelClip(w, "wash001", "mach001");
+    washer.gotoAndStop(9);
+    ClipRef bar = w.find("barMc");
+    bar.gotoAndStop(2);
+    w.stage.advanceTicks(110);
+    EXPECT_EQ(bar.currentFrame(), 3);
+    EXPECT_EQ(washer.currentFrame(), 10);
+    bar.gotoAndStop(4);
+    w.stage.advanceTicks(110);
+    EXPECT_EQ(bar.currentFrame(), 5);
+    EXPECT_EQ(washer.currentFrame(), 16);
+}
+
+struct RestartCase {
+    const char* page;
+    const char* holder;
+    const char* child;
+    int frame;
+    const char* sound;
+};
+
+class ChoresLoopRestarts : public ::testing::TestWithParam<RestartCase> {};
+
+TEST_P(ChoresLoopRestarts, EffectsBackOnRestartTheRunningLoop) {
+    const RestartCase& c = GetParam();
+    ChoresWorld w;
+    ASSERT_TRUE(w.game);
+    w.toStartPage();
+    w.show(c.page);
+    ClipRef clip = addLevelClip(w, c.holder, c.child);
+    w.press("snd_mc1.snd1_mc1");
+    clip.gotoAndStop(c.frame + 1);
+    w.fakes.mixer.clearLog();
+    w.press("snd_mc1.snd1_mc1");
+    EXPECT_TRUE(w.played().empty()) << "not running: nothing restarts";
+    w.press("snd_mc1.snd1_mc1");
+    clip.gotoAndStop(c.frame);
+    w.press("snd_mc1.snd1_mc1");
+    EXPECT_EQ(w.played(), (std::vector<std::string>{c.sound}));
+    EXPECT_EQ(w.fakes.mixer.log().back().loops, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ChoresLoopRestarts,
+    ::testing::Values(RestartCase{"page2", "kitchenMc", "pipe01", 2, "shower2"},
+                      RestartCase{"page3", "wash001", "mach001", 9, "shower"},
+                      RestartCase{"page3", "wash001", "mach001", 15, "shower"}),
+    [](const auto& info) {
+        return std::string(info.param.page) + "_frame" + std::to_string(info.param.frame);
+    });
+
+}  // namespace
+}  // namespace chores::test
