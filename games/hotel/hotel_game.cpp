@@ -1,6 +1,7 @@
 #include "games/hotel/hotel_game.h"
 
 #include "games/hotel/level1.h"
+#include "games/hotel/page2.h"
 #include "games/hotel/portal_preloader.h"
 
 namespace hotel {
@@ -32,8 +33,11 @@ HotelGame::HotelGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(
         ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
         ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
     }
+    page2_ = std::make_unique<Page2>(*this);
     level1_ = std::make_shared<HotelLevel1>(*this);
 }
+
+HotelGame::~HotelGame() = default;
 
 void HotelGame::enterScreen(const std::string& label, int frame) {
     if (frame == 1) {
@@ -46,10 +50,10 @@ void HotelGame::enterScreen(const std::string& label, int frame) {
         enterSelectPage();
     } else if (label == "endpage") {
         enterEndPage();
+    } else if (label == "page2") {
+        page2_->enter();
     } else if (label == "level1") {
         level1_->enter();
-    } else if (label == "page2") {
-        enterLevelStandIn(label);
     }
 }
 
@@ -207,31 +211,6 @@ void HotelGame::gameselect0(const std::string& pressed) {
     }
 }
 
-// ---- levels (their screens come with their own parts) ---------------------------------------
-
-void HotelGame::enterLevelStandIn(const std::string& label) {
-    root().stop();
-    if (label == "level1") {
-        bgsoundChannel();
-    } else {
-        bg1soundChannel();
-    }
-    playEntryAnimation(find("maskAnim"));
-    ClipRef finish = find("finishLevelBtn");
-    hoverControl(finish);
-    wireButton(finish, "finishLevel", [this, label] {
-        rollsound1();
-        if (label == "level1") {
-            selectNo1 = 1;
-            root().gotoAndStop("selectpage");
-        } else {
-            selectNo1 = 2;
-            roomval1 = roomval2 = roomval3 = 1;
-            root().gotoAndStop("endpage");
-        }
-    });
-}
-
 // ---- end page --------------------------------------------------------------------------------
 
 void HotelGame::enterEndPage() {
@@ -373,6 +352,9 @@ void bindHotel(engine::GameContext& context, const engine::GameEnv& env) {
     };
     context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
         return std::make_unique<PortalLogoLink>(env, c);
+    };
+    context.classes["Symbol28copy_740"] = [env](engine::Clip& c) {
+        return std::make_unique<PraiseWords>(env, c);
     };
     context.classes["animatiebutoane_17"] = [env](engine::Clip& c) {
         return std::make_unique<LinkStrip>(env, c);

@@ -8,6 +8,7 @@
 
 namespace hotel {
 
+class Page2;
 class HotelLevel1;
 
 class HotelGame : public games::GameRoot {
@@ -16,6 +17,7 @@ public:
     static constexpr const char* kPictureName = "Dabbleton.jpg";
 
     HotelGame(engine::Clip& root, const engine::GameEnv& env);
+    ~HotelGame() override;
 
     // State held while the game is loaded.
     std::string gameName;
@@ -23,6 +25,7 @@ public:
     int roomval1 = 0, roomval2 = 0, roomval3 = 0;
     int dreamCount = 0, dustCount = 0, keyCount = 0;
     double bgX1 = 0, bgY1 = 0;
+    int randomwords = 0;  // the praise word last drawn on page 2 (1 to 4)
     // The configured parts of the web links' addresses.
     LinkSettings linkSettings = LinkSettings::fromBuild();
 
@@ -68,10 +71,10 @@ private:
     void enterStartPage();
     void enterSelectPage();
     void enterEndPage();
-    void enterLevelStandIn(const std::string& label);
     void setArrow(const engine::ClipRef& arrow, bool active);
     void layOutCards();
     std::shared_ptr<HotelLevel1> level1_;  // the screen "level1"
+    std::unique_ptr<Page2> page2_;         // the screen "page2"
 };
 
 // Binds the hotel's classes to its package's class names.

@@ -329,7 +329,12 @@ TEST(HotelPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
     ASSERT_EQ(w.root->currentLabel(), "page2");
     w.stage.advanceMs(1000);
     w.renderScreen("6_page2");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    // Level 2's rooms are played in its own tests; here they are taken as done, so its map
+    // goes straight to the result panel.
+    w.game->roomval1 = w.game->roomval2 = w.game->roomval3 = 1;
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
+    w.stage.advanceMs(2000);
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
     ASSERT_EQ(w.root->currentLabel(), "endpage");
     EXPECT_EQ(w.game->selectNo1, 2);
     w.stage.advanceMs(1000);
