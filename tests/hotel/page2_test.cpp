@@ -274,18 +274,71 @@ TEST(HotelPage2, AToolThatAppliesOnReleaseStaysInHandUntilReleasedOverItsSpot) {
     EXPECT_TRUE(w.find("pan001.ic04").buttonMode());
 }
 
-TEST(HotelPage2, AToolThatAppliesOnAPressIgnoresTheReleaseOverItsSpot) {
-    Page2World w;
-    w.atWork();
-    w.step("feedFunc_08");
-    w.take("ic05");
-    EXPECT_EQ(w.carried(), 11);
-    w.dropOn("spy01.spy2");
-    EXPECT_EQ(w.carried(), 11) << "a release does nothing";
-    EXPECT_EQ(w.find("spy01.spy2").currentFrame(), 1);
-    w.pressWithTip("spy01.spy2");
-    EXPECT_EQ(w.carried(), 1);
-    EXPECT_TRUE(w.find("spy01.spy2").isPlaying());
+// Every tool that applies on release stays in hand after a click on its icon; released over
+// its target it plays the target's clip and is put down.
+TEST(HotelPage2, EachReleaseToolStaysInHandAfterAClickOnItsIcon) {
+    struct Case {
+        const char* scene;  // the close-up to open first, with its frame
+        int sceneFrame;
+        const char* trayStep;
+        const char* icon;
+        int carried;
+        const char* target;
+        const char* played;
+    };
+    const Case cases[] = {
+        {"zoomset01", 1, "feedFunc_06", "ic03", 9, "spy01.spy1", "spy01.spy1"},
+        {"zoomset01", 2, "feedFunc_0024", "ic011", 23, "zoomset01.ss1", "zoomset01.ss1.ss1"},
+        {"zoomset01", 3, "feedFunc_033", "ic023", 33, "zoomset01.spy01.spy1",
+         "zoomset01.spy01.spy1"},
+        {"zoomm", 2, "feedFunc_038", "ic027", 37, "zoomm.zoomm1.hit1", "zoomm.zoomm1"},
+        {"zoomm", 3, "feedFunc_042", "ic029", 39, "zoomm.zoomm2.hit1", "zoomm.zoomm2"},
+    };
+    for (const Case& c : cases) {
+        Page2World w;
+        w.atWork();
+        w.find(c.scene).gotoAndStop(c.sceneFrame);
+        w.step(c.trayStep);
+        w.take(c.icon);
+        EXPECT_EQ(w.carried(), c.carried) << c.icon;
+        EXPECT_EQ(w.stage.followed(), w.find("dragMc")) << c.icon;
+        EXPECT_FALSE(w.find(c.played).isPlaying()) << c.icon;
+        w.dropOn(c.target);
+        EXPECT_EQ(w.carried(), 1) << c.icon;
+        EXPECT_TRUE(w.find(c.played).isPlaying()) << c.icon;
+    }
+}
+
+// Every tool that applies on a further press ignores the release over its spot.
+TEST(HotelPage2, EachPressToolIgnoresTheReleaseAndSpraysOnAPress) {
+    struct Case {
+        int roomFrame;  // of `zoomset01`; 1 for room 1
+        const char* trayStep;
+        const char* icon;
+        int carried;
+        const char* spot;
+    };
+    const Case cases[] = {
+        {1, "feedFunc_08", "ic05", 11, "spy01.spy2"},
+        {2, "feedFunc_0025", "ic012", 24, "zoomset01.spy01.spy21"},
+        {3, "feedFunc_035", "ic025", 35, "zoomset01.spy01.spy2"},
+    };
+    for (const Case& c : cases) {
+        Page2World w;
+        w.atWork();
+        w.find("zoomset01").gotoAndStop(c.roomFrame);
+        w.step(c.trayStep);
+        w.take(c.icon);
+        EXPECT_EQ(w.carried(), c.carried) << c.icon;
+        w.dropOn(c.spot);
+        EXPECT_EQ(w.carried(), c.carried) << c.icon << ": a release does nothing";
+        EXPECT_EQ(w.find(c.spot).currentFrame(), 1) << c.icon;
+        w.fakes.mixer.clearLog();
+        w.pressWithTip(c.spot);
+        EXPECT_EQ(w.carried(), 1) << c.icon;
+        EXPECT_TRUE(w.find(c.spot).isPlaying()) << c.icon;
+        EXPECT_EQ(w.played(), (std::vector<std::string>{"btn", "put3"})) << c.icon;
+    }
 }
 
 TEST(HotelPage2, TheDoubleSprayComesBackForItsSecondSpot) {
