@@ -4,6 +4,7 @@
 
 #include "engine/motion/color_adjust.h"
 #include "games/activities/activities_links.h"
+#include "games/activities/level1.h"
 #include "games/common/link_clip.h"
 
 namespace activities {
@@ -69,6 +70,7 @@ ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
         {"gamesUrl", &ActivitiesGame::gamesUrl},
     };
     for (const Named& m : kMethods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    level1_ = std::make_shared<ActivitiesLevel1>(*this);
     if (auto ctx = root.context()) {
         ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
         ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
@@ -446,6 +448,10 @@ void ActivitiesGame::enterLevel(int level) {
         design.child("mc2").gotoAndStop(1);
         design.find("mc2.mc").gotoAndStop(1);
         design.child("mc3").gotoAndStop("end");
+    }
+    if (level == 1) {
+        level1_->enter();
+        return;
     }
     // Until the level's own chores are in place, one button finishes it as the level does.
     ClipRef finish = find("finishLevelBtn");

@@ -3,12 +3,15 @@
 // two toggles, the sounds, hover growth, the pointer guard of the levels, the level carousel,
 // the result panel with its random stars, the menu button and the more-games address.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/clip/color.h"
 #include "games/common/game_root.h"
 
 namespace activities {
+
+class ActivitiesLevel1;
 
 // The more-games address: the build's setting TT_ACTIVITIES_MORE_GAMES (empty by default).
 std::string moreGamesAddressFromBuild();
@@ -102,6 +105,8 @@ private:
     void removeLevelHandlers(const std::string& level);
     void leaveLevelToSelect();
     void finishLevelStandIn(int level);
+
+    std::shared_ptr<ActivitiesLevel1> level1_;  // the screen "level1"
 };
 
 // Binds the activities game's classes to its package's class names.

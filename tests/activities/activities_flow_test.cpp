@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/activities/activities_world.h"
+#include "tests/activities/level1_play.h"
 
 namespace activities::test {
 namespace {
@@ -191,9 +192,7 @@ TEST(ActivitiesFlow, FinishingLevelOneAfterLevelThreeLocksTheLaterLevelsAgain) {
     ActivitiesWorld w;
     ASSERT_TRUE(w.game);
     w.toSelectPage(3);
-    ASSERT_TRUE(w.click("lev1"));
-    ASSERT_TRUE(w.click("finishLevelBtn"));
-    w.stage.advanceMs(5000);
+    Level1Play{w}.play();
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
     ASSERT_EQ(w.screen(), "selectPage");
     EXPECT_EQ(w.game->levelNum, 1);
@@ -261,15 +260,12 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     w.stage.advanceMs(800);
 
     // Level 1 and its result panel.
-    ASSERT_TRUE(w.click("lev1"));
-    ASSERT_EQ(w.screen(), "level1");
-    EXPECT_TRUE(w.playing("bg2"));
-    w.stage.advanceMs(800);
-    w.driver.move(w.at(300, 300));
-    w.renderScreen("4_level1");
     w.stage.random().script({0.9});
-    ASSERT_TRUE(w.click("finishLevelBtn"));
-    w.stage.advanceMs(4000);
+    Level1Play level1{w, [&w](const std::string& name) {
+        if (name == "start") w.renderScreen("4_level1");
+    }};
+    level1.play();
+    EXPECT_TRUE(w.playing("bg2"));
     w.renderScreen("4_level1_result");
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
     ASSERT_EQ(w.screen(), "selectPage");

@@ -556,10 +556,13 @@ TEST(ActivitiesPackage, HoldsWhatTheCodeNames) {
             .child(frame, "starMc", "noodles_399copy2_253");
     }
     for (int frame = 4; frame <= 6; ++frame) {
-        rootSymbol.child(frame, "dragMc", "dragggmcc_147")
-            .child(frame, "menuBtn")
-            .child(frame, "finishLevelBtn");
+        rootSymbol.child(frame, "dragMc", "dragggmcc_147").child(frame, "menuBtn");
+        if (frame != 4) rootSymbol.child(frame, "finishLevelBtn");
     }
+    rootSymbol.child(4, "Lev1Bg", "Level1Room")
+        .child(4, "dustbinMc", "Level1Bin")
+        .child(4, "toolsMc", "Level1Tray")
+        .child(4, "loaderMc", "Level1Loader");
     for (int frame : {4, 6}) {
         rootSymbol.child(frame, "arrowMc")
             .child(frame, "blkMc", "DimLayer")
