@@ -5,6 +5,7 @@
 #include "engine/motion/color_adjust.h"
 #include "games/activities/activities_links.h"
 #include "games/activities/level1.h"
+#include "games/activities/level2.h"
 #include "games/common/link_clip.h"
 
 namespace activities {
@@ -71,6 +72,7 @@ ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
     };
     for (const Named& m : kMethods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
     level1_ = std::make_shared<ActivitiesLevel1>(*this);
+    level2_ = std::make_shared<Level2>(*this);
     if (auto ctx = root.context()) {
         ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
         ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
@@ -440,14 +442,8 @@ void ActivitiesGame::enterLevel(int level) {
         decorative(find("twenMc"));
     }
     if (level == 2) {
-        // A plain design stands in for the child's: a heart with a smiley and a bow.
-        ClipRef design = find("cardMc");
-        design.child("mc1").gotoAndStop(1);
-        design.find("mc1.m1.n1").gotoAndStop("end");
-        design.find("mc1.m1.n2").gotoAndStop(3);
-        design.child("mc2").gotoAndStop(1);
-        design.find("mc2.mc").gotoAndStop(1);
-        design.child("mc3").gotoAndStop("end");
+        level2_->enter();
+        return;
     }
     if (level == 1) {
         level1_->enter();

@@ -12,6 +12,7 @@
 namespace activities {
 
 class ActivitiesLevel1;
+class Level2;
 
 // The more-games address: the build's setting TT_ACTIVITIES_MORE_GAMES (empty by default).
 std::string moreGamesAddressFromBuild();
@@ -89,6 +90,8 @@ public:
     void hover(const engine::ClipRef& control);
     // A level card: locked (grey, padlock, not live) or live.
     void setCardLocked(const engine::ClipRef& card, bool locked);
+    // Level 2's play: its cloth choice and the state of its strokes.
+    Level2& level2() const { return *level2_; }
 
 protected:
     void enterScreen(const std::string& label, int frame) override;
@@ -107,6 +110,7 @@ private:
     void finishLevelStandIn(int level);
 
     std::shared_ptr<ActivitiesLevel1> level1_;  // the screen "level1"
+    std::shared_ptr<Level2> level2_;            // the screen "level2"
 };
 
 // Binds the activities game's classes to its package's class names.

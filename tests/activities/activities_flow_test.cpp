@@ -5,6 +5,7 @@
 
 #include "tests/activities/activities_world.h"
 #include "tests/activities/level1_play.h"
+#include "tests/activities/level2_play.h"
 
 namespace activities::test {
 namespace {
@@ -210,7 +211,7 @@ TEST(ActivitiesFlow, LeavingLevelTwoByItsMenuKeepsTheOldRecord) {
     ASSERT_TRUE(w.game);
     w.toSelectPage(1);
     w.click("lev2");
-    w.click("finishLevelBtn");
+    ASSERT_TRUE(playLevel2(w));
     ASSERT_EQ(w.screen(), "selectPage");
     const int first[7] = {w.game->Num1_1, w.game->Num1_2, w.game->Num1_3, w.game->Num1_4,
                           w.game->Num1_5, w.game->Num1_6, w.game->Num1_7};
@@ -229,9 +230,8 @@ TEST(ActivitiesFlow, LeavingLevelTwoByItsMenuKeepsTheOldRecord) {
     w.click("bb2");
     w.stage.advanceMs(800);
     w.click("lev2");
-    w.find("cardMc.mc1").gotoAndStop(6);
-    w.find("cardMc.mc2").gotoAndStop("end");
-    w.click("finishLevelBtn");
+    ASSERT_TRUE(toDecoration(w, 6));
+    w.click("finishBut01");
     EXPECT_EQ(w.game->Num1_1, 6);
     EXPECT_EQ(w.game->Num1_4, 7);
     EXPECT_EQ(w.game->Num1_5, first[4]) << "left as it was";
@@ -274,13 +274,13 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     w.stage.advanceMs(2500);
     w.renderScreen("3_selectpage_level1_done");
 
-    // Level 2 with its stand-in design.
+    // Level 2: a cloth drawn, cut and decorated.
     ASSERT_EQ(w.find("lev2").x(), 400);
     ASSERT_TRUE(w.click("lev2"));
     ASSERT_EQ(w.screen(), "level2");
     w.stage.advanceMs(800);
     w.renderScreen("5_level2");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    ASSERT_TRUE(playLevel2(w));
     ASSERT_EQ(w.screen(), "selectPage");
     EXPECT_EQ(w.game->levelNum, 2);
     EXPECT_NE(w.game->Num1_1, 0);
