@@ -537,27 +537,22 @@ void Level2::funB64() {
 
 void Level2::clearLayers() {
     game_.clicksound();
+    // The layers each first page of a category empties; second pages empty none.
+    struct Clear {
+        int frame;
+        std::array<const char*, 2> layers;
+    };
+    static constexpr Clear kClears[] = {
+        {1, {"mc1.m1.n2", "mc1"}}, {3, {"mc1.m1.n1", ""}}, {5, {"mc1.m1.n2", ""}},
+        {7, {"mc2", ""}},          {9, {"mc3", ""}},
+    };
+    const int frame = find("panMc01").currentFrame();
     ClipRef design = find("cardMc");
-    ClipRef base = design.child("mc1");
-    switch (find("panMc01").currentFrame()) {
-    case 1:
-        base.gotoAndStop("end");
-        base.find("m1.n2").gotoAndStop("end");
-        break;
-    case 3:
-        base.find("m1.n1").gotoAndStop("end");
-        break;
-    case 5:
-        base.find("m1.n2").gotoAndStop("end");
-        break;
-    case 7:
-        design.child("mc2").gotoAndStop("end");
-        break;
-    case 9:
-        design.child("mc3").gotoAndStop("end");
-        break;
-    default:
-        break;
+    for (const Clear& c : kClears) {
+        if (c.frame != frame) continue;
+        for (const char* layer : c.layers) {
+            if (*layer) design.find(layer).gotoAndStop("end");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/package/expectations.h"
 #include "tests/activities/level2_play.h"
 
 namespace activities::test {
@@ -254,6 +255,49 @@ TEST(ActivitiesLevel2, TheFinishWritesTheRecordAndSetsTheProgress) {
     EXPECT_EQ(w.game->Num1_5, 4) << "an empty dd layer leaves its item as it was";
     EXPECT_EQ(w.game->Num1_6, Level2::kLayerEndFrame);
     EXPECT_TRUE(w.playing("bg1"));
+}
+
+TEST(ActivitiesLevel2, ThePackageHoldsWhatTheLevelNames) {
+    ActivitiesWorld w;
+    ASSERT_TRUE(w.game);
+    const auto& context = *w.root->context();
+    engine::PackageExpectations expect(*context.library);
+    auto& rootSymbol = expect.symbol(w.root->symbolId());
+    for (const char* name : {"clothMc", "dragarr1", "cardMc", "finishBut01", "panMc01", "iconMc",
+                             "boxPanel", "icon1", "icon5", "moregames2", "menuBtn"}) {
+        rootSymbol.child(5, name);
+    }
+    expect.symbol("panelMc_522").child(1, "Mcc", "Mcc_523").child(1, "next1").child(1, "back1")
+        .child(1, "NextBut1");
+    auto& pages = expect.symbol("Mcc_523").frames(3);
+    for (int n = 1; n <= 6; ++n) pages.child((n + 1) / 2, "select" + std::to_string(n));
+    auto& panel = expect.symbol("pann5_503").frames(10);
+    for (int i = 1; i <= 5; ++i) panel.label("s" + std::to_string(i), 2 * i - 1);
+    for (int f = 1; f <= 10; ++f) {
+        panel.child(f, "ar_1").child(f, "ar_2").child(f, "closeBut").child(f, "clearBut2");
+    }
+    auto& guide = expect.symbol("GuideArrow").frames(56);
+    for (int f = 2; f <= 56; ++f) {
+        if (f == 10 || f == 19 || f == 30 || f == 39 || f == 48) continue;
+        guide.child(f, "arrowhit1").child(f, "arrowhit4");
+    }
+    const char* pencils[] = {"Symbol4copy_438", "Symbol9copy_453", "Symbol6copy_461",
+                             "Symbol6copy2_468", "Symbol11copy2_476", "Symbol14copy_485"};
+    const char* cuts[] = {"Symbol4_445", "Symbol9_456", "Symbol6_462",
+                          "Symbol6_471", "Symbol11_479", "Symbol14_486"};
+    for (int k = 1; k <= 6; ++k) {
+        for (const char* id : {pencils[k - 1], cuts[k - 1]}) {
+            auto& anim = expect.symbol(id).className(id);
+            for (int n = 1; n <= lineCount(k); ++n) anim.labels({"a" + std::to_string(n)});
+        }
+    }
+    auto& carrier = expect.symbol("dragggmcc_147");
+    carrier.child(Level2::kPencilFrame, "pencil").child(Level2::kScissorsFrame, "scissor");
+    for (const char* layer : {"DesignBase", "DesignBb", "DesignCc", "DesignDd", "DesignEe"}) {
+        expect.symbol(layer).label("end", Level2::kLayerEndFrame);
+    }
+    expect.registeredMethods(context.methods.methodNames());
+    EXPECT_EQ(expect.mismatches(), std::vector<std::string>{});
 }
 
 TEST(ActivitiesLevel2Playthrough, FromTheEntryToTheFinalPage) {
