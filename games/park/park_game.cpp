@@ -1,6 +1,7 @@
 #include "games/park/park_game.h"
 
 #include "engine/motion/color_adjust.h"
+#include "games/park/level1.h"
 
 namespace park {
 
@@ -46,6 +47,7 @@ ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(ro
         {"bg2soundChannel", &ParkGame::bg2soundChannel},
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    level1_ = std::make_shared<ParkLevel1>(*this);
     if (auto ctx = root.context()) {
         ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
         ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
@@ -63,7 +65,9 @@ void ParkGame::enterScreen(const std::string& label, int frame) {
         enterSelectPage();
     } else if (label == "finalPage") {
         enterFinalPage();
-    } else if (label == "level1" || label == "level2") {
+    } else if (label == "level1") {
+        level1_->enter();
+    } else if (label == "level2") {
         enterLevelStandIn(label);
     }
 }
@@ -371,6 +375,17 @@ void bindPark(engine::GameContext& context, const engine::GameEnv& env) {
     };
     context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
         return std::make_unique<PortalLogoLink>(env, c);
+    };
+    // Level 1's clips: the bubble's picture, and the next buttons, pans and horse that take
+    // presses as a whole.
+    context.classes["RandomPictureClip"] = [env](engine::Clip&) {
+        return std::make_unique<RandomPictureClip>(env.stage);
+    };
+    for (const char* name : {"nextbut_292", "Symbol32_248", "Symbol46_239"}) {
+        context.classes[name] = [](engine::Clip&) { return std::make_unique<WholeClip>(true); };
+    }
+    context.classes["HorseRiding_213"] = [](engine::Clip&) {
+        return std::make_unique<WholeClip>(false);
     };
 }
 

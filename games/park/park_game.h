@@ -1,6 +1,7 @@
 #pragma once
 // The park game's root: its six screens (loading, start page, level choice, the two levels and
 // the final page), its level progress, its sounds and its two toggles.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "games/park/links.h"
 
 namespace park {
+
+class ParkLevel1;
 
 class ParkGame : public games::GameRoot {
   public:
@@ -24,6 +27,8 @@ class ParkGame : public games::GameRoot {
     // State held while the game is loaded.
     std::string gameName;
     int selectNo1 = 0;  // levels finished: 0 none, 1 level 1
+    int countQ = 0;          // level 1: pieces of litter counted in the bin
+    bool horsevar = false;  // level 1: the spring horse has been pressed
     // The grey filter of locked and disabled things, built at every start-page entry.
     std::optional<engine::ColorMatrix> mColourMatrix;
     // The configured parts of the more-games address.
@@ -77,6 +82,7 @@ class ParkGame : public games::GameRoot {
     void enterSelectPage();
     void enterFinalPage();
     void enterLevelStandIn(const std::string& label);
+    std::shared_ptr<ParkLevel1> level1_;  // the screen "level1"
     void flyIn(const engine::ClipRef& clip, int startPoint, double seconds);
     bool onLevel() const;
 };

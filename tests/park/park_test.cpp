@@ -6,6 +6,7 @@
 #include "engine/audio/sound_library.h"
 #include "engine/motion/color_adjust.h"
 #include "engine/package/expectations.h"
+#include "tests/park/level1_play.h"
 #include "tests/park/park_world.h"
 
 namespace park::test {
@@ -231,7 +232,7 @@ TEST_P(ParkSelectAfterLevel1, CardOneIsDoneCardTwoOpenAndBothStartTheirLevel) {
     w.toStartPage();
     w.click("playbut");
     w.press("iconMc1");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    Level1Player{w}.play();
     ASSERT_EQ(w.screen(), "selectPage");
     EXPECT_EQ(w.game->selectNo1, 1);
     w.stage.advanceMs(800);
@@ -374,7 +375,7 @@ TEST(ParkPlaythrough, FromTheLoadingScreenThroughBothLevelsToTheFinalPageAndBack
     EXPECT_TRUE(w.playing("bg2"));
     w.stage.advanceMs(1000);
     w.renderScreen("4_level1");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    Level1Player{w}.play();
     ASSERT_EQ(w.screen(), "selectPage");
     w.stage.advanceMs(1000);
     w.renderScreen("3_selectpage_level1_done");
@@ -435,8 +436,7 @@ TEST(ParkPackage, HoldsWhatTheCodeNames) {
         .child(2, "moregames", "MoreGamesButton")
         .child(3, "iconMc1")
         .child(3, "iconMc2")
-        .child(4, "dragMc", "Carrier")
-        .child(4, "finishLevelBtn")
+        .child(4, "dragMc", "Level1Carrier")
         .child(5, "dragMc", "Carrier")
         .child(5, "finishLevelBtn")
         .child(6, "bgMc", "FinalPicture")
