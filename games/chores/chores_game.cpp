@@ -4,6 +4,8 @@
 
 #include "chores_settings.h"
 #include "games/chores/chores_clips.h"
+#include "games/chores/ironing.h"
+#include "games/chores/laundry.h"
 #include "games/chores/play_kit.h"
 #include "games/common/link_clip.h"
 
@@ -41,6 +43,8 @@ const LevelPage* levelPage(std::string_view label) {
 
 ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
     : GameRoot(root, env), moreGamesAddress(build::kMoreGamesAddress) {
+    laundry_ = std::make_shared<ChoresLaundry>(*this);
+    ironing_ = std::make_shared<ChoresIroning>(*this);
     hoverSound = [this] { rollsound(); };
     struct Named {
         const char* name;
@@ -235,6 +239,14 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     menu.setButtonMode(true);
     menu.setChildrenPressable(false);
     hoverControl(menu);
+    if (label == "page3") {
+        laundry_->enter();
+        return;
+    }
+    if (label == "page4") {
+        ironing_->enter();
+        return;
+    }
     const LevelPage* p = &page;
     stage().root()->on(
         PointerEvent::Press, page.pressHandler,

@@ -4,12 +4,16 @@
 // carrier, the pointer guard, rub steps, the praise and text panel).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "games/common/game_root.h"
 
 namespace chores {
+
+class ChoresLaundry;
+class ChoresIroning;
 
 // What the root knows of each level page: its menu button, its loops, the names of the
 // handlers it places on the whole screen of the app, and the kit's values for it.
@@ -135,6 +139,8 @@ class ChoresGame : public games::GameRoot {
     void enterEndPage();
     void enterLevel(const LevelPage& page);
     void finishLevelStandIn(const LevelPage& page);
+    std::shared_ptr<ChoresLaundry> laundry_;  // "page3"
+    std::shared_ptr<ChoresIroning> ironing_;  // "page4"
     void startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
                      const engine::ClipRef& clip, double seconds);
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/chores/chores_world.h"
+#include "tests/chores/laundry_play.h"
 
 namespace chores::test {
 namespace {
@@ -272,11 +273,13 @@ TEST(ChoresEnd, OnlyTheIroningLeadsThereAndReplayKeepsTheToggles) {
     w.click("level3Mc");
     w.stage.advanceMs(600);
     ASSERT_EQ(w.screen(), "page3");
-    w.click("finishLevelBtn");
+    LaundryPlay(w).wholeLaundry();
+    w.click("textmc.nextBut");
     EXPECT_EQ(w.screen(), "page4") << "the laundry leads on to the ironing";
     EXPECT_EQ(w.game->levelcount1, 3);
     w.stage.advanceMs(600);
-    w.click("finishLevelBtn");
+    IroningPlay(w).wholeIroning();
+    w.click("finalMc.nextBut");
     ASSERT_EQ(w.screen(), "endpage");
     EXPECT_EQ(w.game->levelcount1, 4);
     EXPECT_TRUE(w.playing("finalsnd"));

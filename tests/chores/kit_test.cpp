@@ -310,9 +310,10 @@ namespace {
 
 using engine::ClipRef;
 
-// A stand-in for a level's own clip: a container of that name holding a clip with enough
-// frames, put on the game root.
+// A level's own clip: the package's where the level has it; otherwise a stand-in, a container
+// of that name holding a clip with enough frames, put on the game root.
 ClipRef addLevelClip(ChoresWorld& w, const std::string& name, const std::string& child) {
+    if (ClipRef real = w.find(name + "." + child)) return real;
     auto holder = w.stage.createContainer(name);
     auto inner = w.stage.instantiate(w.root->context(), "HintArrow2", child);
     holder->addChild(inner);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/chores/chores_world.h"
+#include "tests/chores/laundry_play.h"
 
 namespace chores::test {
 namespace {
@@ -54,7 +55,12 @@ TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
             w.find("textmc").gotoAndStop(2);
         }
         w.renderScreen(l.shot);
-        ASSERT_TRUE(w.click("finishLevelBtn"));
+        if (std::string(l.page) == "page3") {
+            LaundryPlay(w).wholeLaundry();
+            ASSERT_TRUE(w.click("textmc.nextBut"));
+        } else {
+            ASSERT_TRUE(w.click("finishLevelBtn"));
+        }
         EXPECT_EQ(w.game->levelcount1, l.progressAfter);
         if (std::string(l.page) != "page3") {
             ASSERT_EQ(w.screen(), "selectpage");
@@ -64,10 +70,9 @@ TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
     }
     ASSERT_EQ(w.screen(), "page4");
     w.stage.advanceMs(1000);
-    w.game->showText(9);
-    w.stage.advanceMs(1100);
     w.renderScreen("7_page4_ironing");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    IroningPlay(w).wholeIroning();
+    ASSERT_TRUE(w.click("finalMc.nextBut"));
     ASSERT_EQ(w.screen(), "endpage");
     EXPECT_EQ(w.game->levelcount1, 4);
     w.stage.advanceMs(1200);

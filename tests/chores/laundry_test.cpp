@@ -1,0 +1,409 @@
+// The chores game's laundry ("page3") and ironing ("page4") on the real package: their edge
+// cases and a playthrough from the laundry's entry through the ironing to the end page.
+#include <gtest/gtest.h>
+
+#include "tests/chores/laundry_play.h"
+
+namespace chores::test {
+namespace {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+
+class Laundry : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.game);
+        play.toLaundry();
+        ASSERT_EQ(w.screen(), "page3");
+    }
+    ClipRef basket() const { return w.find("wash001.basketmc1"); }
+    ClipRef washer() const { return w.find("wash001.mach001"); }
+    ChoresWorld w;
+    LaundryPlay play{w};
+};
+
+TEST_F(Laundry, EntryParksTheSceneAndPlacesTheHandlers) {
+    EXPECT_DOUBLE_EQ(w.find("wash001.model01").x(), -600);
+    EXPECT_DOUBLE_EQ(w.find("wash001.dressset01").x(), 600);
+    EXPECT_DOUBLE_EQ(basket().y(), 400);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(w.find("wash001.dressset01.dr0" + std::to_string(n)).currentFrame(), 2);
+    }
+    EXPECT_TRUE(w.screenHas(PointerEvent::Press, "clickFunc4"));
+    EXPECT_TRUE(w.screenHas(PointerEvent::Move, "moveFun32"));
+    EXPECT_FALSE(w.screenHas(PointerEvent::Release, "clickFunc4"));
+    play.opening();
+    EXPECT_DOUBLE_EQ(w.find("wash001.model01").x(), -260);
+    EXPECT_DOUBLE_EQ(basket().y(), 165);
+    EXPECT_EQ(play.arrowFrame(), 2);
+}
+
+TEST_F(Laundry, GarmentsGoIntoTheDrumInTheBasketsOrder) {
+    play.opening();
+    ASSERT_TRUE(play.hot("hit11"));
+    EXPECT_EQ(washer().currentFrame(), 2);
+    play.wait(850);
+    EXPECT_EQ(washer().currentFrame(), 3);
+    for (int n = 1; n <= 6; ++n) {
+        ASSERT_TRUE(play.hot("hit12")) << n;
+        EXPECT_EQ(play.carried(), 87 + n);
+        EXPECT_EQ(basket().currentFrame(), n + 1) << "the basket already shows one fewer";
+        ClipRef inDrum = washer().child("dr00" + std::to_string(n));
+        EXPECT_EQ(inDrum.currentFrame(), 3);
+        ASSERT_TRUE(play.dropOnZone());
+        EXPECT_EQ(inDrum.currentFrame(), 1) << "garment " << n << " shows in the drum";
+        for (int k = n + 1; k <= 6; ++k) {
+            EXPECT_EQ(washer().child("dr00" + std::to_string(k)).currentFrame(), 3);
+        }
+    }
+    EXPECT_EQ(basket().currentFrame(), 7);
+    EXPECT_EQ(w.find("textmc").currentFrame(), 1);
+    play.wait(800);
+    EXPECT_DOUBLE_EQ(basket().y(), 400) << "the empty basket leaves";
+}
+
+TEST_F(Laundry, ADropThatMissesLeavesTheGarmentInHand) {
+    play.opening();
+    play.hot("hit11");
+    play.wait(850);
+    play.hot("hit12");
+    play.pressAway();
+    EXPECT_EQ(play.carried(), 88);
+    EXPECT_EQ(washer().child("dr001").currentFrame(), 3);
+    EXPECT_EQ(w.game->countM, 0);
+    // The hotspot is used up: pressing the basket again picks nothing more.
+    w.find("dragMc").gotoAndStop(1);
+    EXPECT_FALSE(w.find("arrowMc2.hit12"));
+}
+
+TEST_F(Laundry, HangingUsesArrow21ForTheFirstThreeAnd22ForTheRest) {
+    play.opening();
+    play.loadAll();
+    play.wash();
+    play.rinse();
+    play.unload();
+    EXPECT_EQ(basket().currentFrame(), 8);
+    ASSERT_EQ(play.arrowFrame(), 20);
+    for (int n = 1; n <= 6; ++n) {
+        ASSERT_TRUE(play.hot("hit113"));
+        EXPECT_EQ(play.carried(), 96 + n);
+        EXPECT_EQ(play.arrowFrame(), n <= 3 ? 21 : 22) << n;
+        ASSERT_TRUE(play.dropOnZone());
+        EXPECT_EQ(w.find("wash001.dressset01.dr0" + std::to_string(n)).currentFrame(), 1);
+    }
+    EXPECT_EQ(basket().currentFrame(), 14);
+}
+
+TEST_F(Laundry, TakingDownAdvancesTheBasketOnlyWhenTheGarmentLands) {
+    play.opening();
+    play.loadAll();
+    play.wash();
+    play.rinse();
+    play.unload();
+    play.hangAll();
+    play.dry();
+    ASSERT_EQ(play.arrowFrame(), 23);
+    ASSERT_TRUE(play.hot("hit114"));
+    EXPECT_EQ(play.carried(), 103);
+    EXPECT_EQ(w.find("wash001.dressset01.dr01").currentFrame(), 2);
+    EXPECT_EQ(basket().currentFrame(), 14) << "not yet";
+    play.pressAway();
+    EXPECT_EQ(basket().currentFrame(), 14);
+    ASSERT_TRUE(play.dropOnZone());
+    EXPECT_EQ(basket().currentFrame(), 15);
+    EXPECT_EQ(play.arrowFrame(), 23);
+}
+
+TEST_F(Laundry, LeavingDuringTheWashStopsTheMachineAndTheTick) {
+    play.opening();
+    play.loadAll();
+    play.hot("hit13");
+    play.wait(850);
+    play.hot("hit14");
+    play.wait(850);
+    play.hot("hit15");
+    play.dropOnZone();
+    play.wait(45 * 1000.0 / 24 + 900);
+    play.hot("hit151");
+    play.wait(850);
+    play.hot("hit16");
+    play.wait(600);
+    ASSERT_TRUE(w.playing("shower"));
+    ASSERT_TRUE(w.playing("timesnd"));
+    ASSERT_TRUE(w.click("menuBut002"));
+    EXPECT_EQ(w.screen(), "selectpage");
+    EXPECT_FALSE(w.playing("shower"));
+    EXPECT_FALSE(w.playing("timesnd"));
+    EXPECT_FALSE(w.screenHas(PointerEvent::Press, "clickFunc4"));
+    EXPECT_EQ(w.game->levelcount1, 3);
+    play.wait(6000);
+    EXPECT_EQ(w.screen(), "selectpage") << "the laundry's steps do nothing elsewhere";
+}
+
+TEST_F(Laundry, TheClosingPanelLeadsToTheIroningWithoutProgress) {
+    play.wholeLaundry();
+    ASSERT_EQ(w.find("textmc").currentFrame(), 9);
+    EXPECT_EQ(w.game->levelcount1, 3);
+    ASSERT_TRUE(w.click("textmc.nextBut"));
+    EXPECT_EQ(w.screen(), "page4");
+    EXPECT_EQ(w.game->levelcount1, 3);
+    EXPECT_FALSE(w.screenHas(PointerEvent::Press, "clickFunc4"));
+    EXPECT_TRUE(w.screenHas(PointerEvent::Press, "clickFunc5"));
+}
+
+class Ironing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.game);
+        w.toSelectPageWith(3);
+        w.show("page4");
+        ASSERT_EQ(w.screen(), "page4");
+        play.opening();
+    }
+    ClipRef garment() const { return w.find("wash002.char01.dressopt01"); }
+    ChoresWorld w;
+    IroningPlay play{w};
+};
+
+TEST_F(Ironing, OnlyTheIronInTheIroningHandCountsThePointerHeld) {
+    ASSERT_EQ(play.arrowFrame(), 2);
+    play.hot("hit11");
+    w.driver.press(w.stage.pointer());
+    EXPECT_EQ(w.game->countdream, 0) << "a garment in hand";
+    w.game->countdream = 1;
+    w.driver.release(w.stage.pointer());
+    EXPECT_EQ(w.game->countdream, 1) << "a release with a garment in hand changes nothing";
+    w.game->countdream = 0;
+    play.dropOnZone();
+    play.wait(750);
+    play.hot("hit12");
+    play.dropOnZone();
+    play.wait(750);
+    ASSERT_EQ(play.carried(), 2);
+    ASSERT_EQ(play.arrowFrame(), 6);
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+    w.driver.bringTip(play.tip(), w.find("arrowMc3.hit13"));
+    w.driver.press(w.stage.pointer());
+    EXPECT_EQ(w.game->countdream, 1);
+    EXPECT_FALSE(w.find("arrowMc3.arr1").visible());
+    w.driver.release(w.stage.pointer());
+    EXPECT_EQ(w.game->countdream, 0);
+    EXPECT_TRUE(w.find("arrowMc3.arr1").visible());
+}
+
+TEST_F(Ironing, MovesCountOnlyHeldDownAndOverTheBoard) {
+    play.layAndTakeIron("hit11");
+    ClipRef creases = w.find("wash002.char01.dressopt01.dd001");
+    w.driver.rub(play.tip(), w.find("arrowMc3.hit13"), 20);
+    EXPECT_EQ(creases.currentFrame(), 1) << "not held down";
+    w.driver.move(w.at(400, 470));
+    w.driver.press(w.stage.pointer());
+    w.driver.move(w.at(402, 470));
+    w.driver.move(w.at(404, 470));
+    EXPECT_EQ(creases.currentFrame(), 1) << "off the board";
+    w.driver.rub(play.tip(), w.find("arrowMc3.hit13"), 10);
+    EXPECT_EQ(creases.currentFrame(), 11);
+    EXPECT_EQ(w.find("barMc.loadClip").currentFrame(), 11);
+    EXPECT_EQ(w.find("wash002.char01.hand01").currentFrame(), 11);
+}
+
+TEST_F(Ironing, TheIronHidesOverTheMenuAndStillIrons) {
+    play.layAndTakeIron("hit11");
+    w.driver.press(w.stage.pointer());
+    w.driver.bringTip(play.tip(), w.find("menuBut002"));
+    EXPECT_FALSE(w.find("dragMc").visible());
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+    w.driver.rub(play.tip(), w.find("arrowMc3.hit13"), 5);
+    EXPECT_FALSE(w.find("dragMc").visible()) << "hidden until the ironing ends";
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+    EXPECT_EQ(w.find("wash002.char01.dressopt01.dd001").currentFrame(), 6);
+}
+
+TEST_F(Ironing, AFullFillPraisesAndOffersTheFold) {
+    play.layAndTakeIron("hit11");
+    EXPECT_EQ(garment().currentFrame(), 1);
+    play.iron(299);
+    EXPECT_EQ(w.find("barMc").currentFrame(), 2);
+    EXPECT_EQ(play.carried(), 1);
+    EXPECT_EQ(w.find("wash002.char01").currentFrame(), 4);
+    EXPECT_EQ(w.find("wash002.ironn").currentFrame(), 1);
+    EXPECT_EQ(w.find("textmc").currentFrame(), 4);
+    EXPECT_EQ(w.find("wash002.char01.dressopt01.dd001").currentFrame(), 300);
+    play.wait(3050);
+    EXPECT_EQ(play.arrowFrame(), 11);
+    play.hot("hit15");
+    EXPECT_EQ(garment().currentFrame(), 11) << "folded";
+}
+
+TEST_F(Ironing, ShelvesFollowTheirStateAndTheSecondBasketIsNotFolded) {
+    for (int n = 1; n <= 6; ++n) {
+        play.layAndTakeIron("hit11");
+        play.iron(299);
+        play.wait(3050);
+        play.hot("hit15");
+        play.wait(750);
+        ASSERT_TRUE(play.hot("hit14"));
+        EXPECT_EQ(play.carried(), 118 + n);
+        play.dropOnZone();
+        play.wait(750);
+    }
+    EXPECT_EQ(w.find("wash002.set001").currentFrame(), 3);
+    EXPECT_EQ(w.find("wash002.set002").currentFrame(), 3);
+    ASSERT_EQ(play.arrowFrame(), 12) << "the second basket is offered";
+    for (int n = 7; n <= 9; ++n) {
+        play.layAndTakeIron("hit16");
+        EXPECT_EQ(garment().currentFrame(), n);
+        play.iron(299);
+        play.wait(3050);
+        EXPECT_EQ(play.arrowFrame(), 7) << "straight to the shelf step";
+        ASSERT_TRUE(play.hot("hit14"));
+        EXPECT_EQ(play.carried(), 118 + n);
+        play.dropOnZone();
+        play.wait(750);
+    }
+    EXPECT_EQ(w.find("wash002.set003").currentFrame(), 3);
+    EXPECT_EQ(w.game->levelcount1, 3);
+    play.wait(850);
+    EXPECT_EQ(w.game->levelcount1, 4) << "set when the panel comes";
+    play.wait(600);
+    EXPECT_DOUBLE_EQ(w.find("finalMc").y(), 200);
+    ASSERT_TRUE(w.click("finalMc.nextBut"));
+    EXPECT_EQ(w.screen(), "endpage");
+    EXPECT_FALSE(w.screenHas(PointerEvent::Release, "clickFunc05"));
+}
+
+TEST_F(Ironing, LeavingEarlyKeepsTheProgress) {
+    play.layAndTakeIron("hit11");
+    play.iron(100);
+    w.driver.move(w.at(0, 0));
+    ASSERT_TRUE(w.click("menuBut002"));
+    EXPECT_EQ(w.screen(), "selectpage");
+    EXPECT_EQ(w.game->levelcount1, 3);
+    for (auto [event, name] : {std::pair{PointerEvent::Press, "clickFunc5"},
+                               std::pair{PointerEvent::Release, "clickFunc05"},
+                               std::pair{PointerEvent::Move, "moveFun33"}}) {
+        EXPECT_FALSE(w.screenHas(event, name)) << name;
+    }
+}
+
+// From the laundry's entry through the ironing to the end page, each screen drawn.
+TEST(LaundryPlaythrough, FromTheLaundryThroughTheIroningToTheEndPage) {
+    ChoresWorld w;
+    ASSERT_TRUE(w.game);
+    LaundryPlay laundry{w};
+    laundry.toLaundry();
+    ASSERT_EQ(w.screen(), "page3");
+    laundry.wait(1400);
+    w.renderScreen("laundry_1_entry");
+    laundry.wait(1000);
+    w.renderScreen("laundry_2_intro");
+    laundry.wait(4000);
+    laundry.hot("hit11");
+    laundry.wait(850);
+    laundry.loadOne();
+    laundry.hot("hit12");
+    w.driver.move(w.at(330, 300));
+    w.renderScreen("laundry_3_loading");
+    laundry.dropOnZone();
+    for (int n = 0; n < 4; ++n) laundry.loadOne();
+    laundry.wait(3050);
+    laundry.hot("hit13");
+    laundry.wait(850);
+    laundry.hot("hit14");
+    laundry.wait(850);
+    laundry.hot("hit15");
+    w.driver.move(w.at(300, 200));
+    w.renderScreen("laundry_4_powder");
+    laundry.dropOnZone();
+    laundry.wait(500);
+    w.renderScreen("laundry_5_pouring");
+    laundry.wait(45 * 1000.0 / 24 + 400);
+    laundry.hot("hit151");
+    laundry.wait(850);
+    laundry.hot("hit16");
+    laundry.wait(1500);
+    w.renderScreen("laundry_6_washing");
+    laundry.wait(110 * 1000.0 / 24);
+    laundry.rinse();
+    laundry.hot("hit110");
+    laundry.wait(850);
+    laundry.hot("hit111");
+    w.renderScreen("laundry_7_load");
+    laundry.dropOnZone();
+    laundry.wait(850);
+    laundry.hot("hit112");
+    laundry.wait(3850);
+    for (int n = 0; n < 4; ++n) {
+        laundry.hot("hit113");
+        laundry.dropOnZone();
+    }
+    laundry.hot("hit113");
+    w.renderScreen("laundry_8_hanging");
+    laundry.dropOnZone();
+    laundry.hot("hit113");
+    laundry.dropOnZone();
+    laundry.wait(3050 + 1500);
+    w.renderScreen("laundry_9_drying");
+    laundry.wait(110 * 1000.0 / 24 + 800 + 4000 + 600);
+    laundry.collect("hit114");
+    laundry.hot("hit115");
+    w.renderScreen("laundry_10_taking_down");
+    laundry.dropOnZone();
+    laundry.hot("hit115");
+    laundry.dropOnZone();
+    laundry.hot("hit115");
+    laundry.dropOnZone();
+    laundry.wait(3050 + 1100);
+    ASSERT_EQ(w.find("textmc").currentFrame(), 9);
+    w.renderScreen("laundry_11_done");
+    ASSERT_TRUE(w.click("textmc.nextBut"));
+    ASSERT_EQ(w.screen(), "page4");
+
+    IroningPlay ironing{w};
+    ironing.wait(1400);
+    w.renderScreen("ironing_1_entry");
+    ironing.hot("hit11");
+    w.driver.move(w.at(500, 300));
+    w.renderScreen("ironing_2_garment");
+    ironing.dropOnZone();
+    ironing.wait(750);
+    ironing.hot("hit12");
+    ironing.dropOnZone();
+    ironing.wait(750);
+    w.driver.bringTip(ironing.tip(), w.find("arrowMc3.hit13"));
+    w.driver.press(w.stage.pointer());
+    w.driver.rub(ironing.tip(), w.find("arrowMc3.hit13"), 120);
+    w.renderScreen("ironing_3_ironing");
+    w.driver.rub(ironing.tip(), w.find("arrowMc3.hit13"), 179);
+    w.driver.release(w.stage.pointer());
+    ironing.wait(500);
+    w.renderScreen("ironing_4_ironed");
+    ironing.wait(2550);
+    ironing.hot("hit15");
+    ironing.wait(750);
+    ironing.hot("hit14");
+    ironing.dropOnZone();
+    ironing.wait(750);
+    for (int n = 0; n < 4; ++n) ironing.garment("hit11", true);
+    ironing.layAndTakeIron("hit11");
+    ironing.iron(299);
+    ironing.wait(3050);
+    ironing.hot("hit15");
+    ironing.wait(750);
+    ironing.hot("hit14");
+    w.renderScreen("ironing_5_shelves");
+    ironing.dropOnZone();
+    ironing.wait(750);
+    for (int n = 0; n < 3; ++n) ironing.garment("hit16", false);
+    ironing.wait(850 + 1000);
+    EXPECT_EQ(w.game->levelcount1, 4);
+    w.renderScreen("ironing_6_result");
+    ASSERT_TRUE(w.click("finalMc.nextBut"));
+    EXPECT_EQ(w.screen(), "endpage");
+    ironing.wait(1200);
+    w.renderScreen("ironing_7_endpage");
+}
+
+}  // namespace
+}  // namespace chores::test
