@@ -161,6 +161,22 @@ TEST_F(Level1, TheWaterLoopStopsAtTheHosesStopFrame) {
     EXPECT_FALSE(w.playing("shower"));
 }
 
+TEST_F(Level1, TheBroomSweepsNothingWhileTheLeavesAreNotGathered) {
+    p.intro();
+    p.litter();
+    p.horse();
+    p.slide();
+    p.dropTool(10, "bgF.dust5");
+    ASSERT_TRUE(p.take(11));
+    p.settle(1000);
+    // The leaves scattered again: the heap that the broom sweeps is gone.
+    w.find("bgF.dust5").gotoAndStop(1);
+    w.driver.rub(p.tip(), w.find("bgF.dust5"), 20);
+    EXPECT_EQ(w.find("loadSc").currentFrame(), 9);
+    EXPECT_EQ(w.find("loadSc.ldS8").currentFrame(), 1);
+    EXPECT_EQ(p.carried(), 17);
+}
+
 TEST_F(Level1, PageSevenShowsToolFourteenDoneAndItTakesNothing) {
     p.intro();
     p.litter();
