@@ -5,6 +5,7 @@
 #include "chores_settings.h"
 #include "games/chores/chores_clips.h"
 #include "games/chores/ironing.h"
+#include "games/chores/kitchen.h"
 #include "games/chores/laundry.h"
 #include "games/chores/play_kit.h"
 #include "games/common/link_clip.h"
@@ -72,6 +73,7 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
         {"bg1soundChannel", &ChoresGame::bg1soundChannel},
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    kitchen_ = makeKitchen(*this);
     for (const char* step : kBarSteps) {
         method(step, [this, name = std::string(step)] { runLevelStep(name); });
     }
@@ -218,6 +220,10 @@ void ChoresGame::gameselect0b(const std::string& clicked) {
 
 void ChoresGame::enterLevel(const LevelPage& page) {
     const std::string label = page.label;
+    if (label == "page2") {
+        kitchen_->enter();
+        return;
+    }
     root().stop();
     restartMusic(page.track, kMusicVolume);
     playEntryAnimation(find("maskAnim"));

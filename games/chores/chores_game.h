@@ -14,6 +14,7 @@ namespace chores {
 
 class ChoresLaundry;
 class ChoresIroning;
+class Kitchen;
 
 // What the root knows of each level page: its menu button, its loops, the names of the
 // handlers it places on the whole screen of the app, and the kit's values for it.
@@ -133,6 +134,7 @@ class ChoresGame : public games::GameRoot {
     void enterScreen(const std::string& label, int frame) override;
 
   private:
+    std::shared_ptr<Kitchen> kitchen_;  // the kitchen page's steps and handlers
     void enterLoading();
     void enterStartPage();
     void enterSelectPage();

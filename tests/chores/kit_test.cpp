@@ -345,6 +345,7 @@ struct RestartCase {
     const char* child;
     int frame;
     const char* sound;
+    int idle;  // a frame on which nothing runs
 };
 
 class ChoresLoopRestarts : public ::testing::TestWithParam<RestartCase> {};
@@ -357,7 +358,7 @@ TEST_P(ChoresLoopRestarts, EffectsBackOnRestartTheRunningLoop) {
     w.show(c.page);
     ClipRef clip = addLevelClip(w, c.holder, c.child);
     w.press("snd_mc1.snd1_mc1");
-    clip.gotoAndStop(c.frame + 1);
+    clip.gotoAndStop(c.idle);
     w.fakes.mixer.clearLog();
     w.press("snd_mc1.snd1_mc1");
     EXPECT_TRUE(w.played().empty()) << "not running: nothing restarts";
@@ -370,9 +371,9 @@ TEST_P(ChoresLoopRestarts, EffectsBackOnRestartTheRunningLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ChoresLoopRestarts,
-    ::testing::Values(RestartCase{"page2", "kitchenMc", "pipe01", 2, "shower2"},
-                      RestartCase{"page3", "wash001", "mach001", 9, "shower"},
-                      RestartCase{"page3", "wash001", "mach001", 15, "shower"}),
+    ::testing::Values(RestartCase{"page2", "kitchenMc", "pipe01", 2, "shower2", 1},
+                      RestartCase{"page3", "wash001", "mach001", 9, "shower", 10},
+                      RestartCase{"page3", "wash001", "mach001", 15, "shower", 16}),
     [](const auto& info) {
         return std::string(info.param.page) + "_frame" + std::to_string(info.param.frame);
     });

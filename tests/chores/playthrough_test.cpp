@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/chores/chores_world.h"
+#include "tests/chores/kitchen_play.h"
 #include "tests/chores/laundry_play.h"
 
 namespace chores::test {
 namespace {
 
 TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
-    ChoresWorld w;
+    KitchenWorld w;
     ASSERT_TRUE(w.game);
     w.root->context()->bytesLoaded = 400;
     w.root->context()->bytesTotal = 1000;
@@ -55,7 +56,9 @@ TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
             w.find("textmc").gotoAndStop(2);
         }
         w.renderScreen(l.shot);
-        if (std::string(l.page) == "page3") {
+        if (std::string(l.page) == "page2") {
+            w.playKitchen();
+        } else if (std::string(l.page) == "page3") {
             LaundryPlay(w).wholeLaundry();
             ASSERT_TRUE(w.click("textmc.nextBut"));
         } else {

@@ -1,0 +1,988 @@
+#include "games/chores/kitchen.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/motion/transitions.h"
+#include "engine/motion/tweener.h"
+#include "games/chores/chores_game.h"
+#include "games/chores/play_kit.h"
+#include "games/common/level_motion.h"
+
+namespace chores {
+
+using engine::ClipRef;
+using engine::PointerEvent;
+using engine::PointerInfo;
+
+namespace {
+
+constexpr const char* kPage = "page2";
+
+// Where each frame of the hint arrow points, in the scene's own coordinates (the scene may be
+// zoomed) or, for the things on the root (tools, panels), in play-area coordinates.
+struct ArrowPlace {
+    double x, y;
+    bool inScene;
+};
+constexpr std::array<ArrowPlace, 23> kArrowPlaces{{
+    {0, 0, false},       // 1: no hint
+    {0, 0, false},       // (unused)
+    {-271, 120, true},   // 2: the washing tub
+    {17, 99, true},      // 3: the sink
+    {715, 200, false},   // 4: the soap
+    {715, 320, false},   // 5: the sponge
+    {17, 20, true},      // 6: the tap, on
+    {17, 20, true},      // 7: the tap, off
+    {17, 110, true},     // 8: the rinsed dish
+    {279, 110, true},    // 9: the rack
+    {-255, -120, true},  // 10: door 1
+    {-105, -120, true},  // 11: door 2
+    {279, 110, true},    // 12: the next dish on the rack
+    {150, 330, false},   // 13: the towel
+    {400, 250, false},   // 14: the dish on the drying panel
+    {400, 250, false},   // 15: the dried dish
+    {17, 99, true},      // 16: the sink, scrubbed (two zones)
+    {17, 20, true},      // 17: the tap, on
+    {17, 20, true},      // 18: the tap, off
+    {80, 200, false},    // 19: the sink cleaner
+    {80, 320, false},    // 20: the brush
+    {-88, 60, true},     // 21: the apron onto the character
+    {-88, 60, true},     // 22: the gloves onto the character
+}};
+
+// What the sink's close view hides and the normal view shows again: the character with her
+// outfit, and both tubs.
+constexpr std::array<const char*, 6> kCloseViewHides{
+    "kitchenMc.modelMc.mod1",  "kitchenMc.modelMc.dr001", "kitchenMc.modelMc.dr002",
+    "kitchenMc.modelMc.dr003", "kitchenMc.tubMc1",        "kitchenMc.tubMc2"};
+
+void transition(const engine::GameEnv& env, const ClipRef& clip, engine::TransitionKind kind,
+                engine::TransitionDirection direction, double seconds) {
+    engine::TransitionDef def;
+    def.kind = kind;
+    def.direction = direction;
+    def.durationSec = seconds;
+    def.ease = engine::Easing::StrongOut;
+    env.transitions.start(clip, def);
+}
+
+void photoIn(const engine::GameEnv& env, const ClipRef& clip, double seconds = 1) {
+    transition(env, clip, engine::TransitionKind::Photo, engine::TransitionDirection::In, seconds);
+}
+
+}  // namespace
+
+ClipRef Kitchen::find(std::string_view path) const {
+    return g_.find(path);
+}
+
+ClipRef Kitchen::sinkClip() const {
+    return find("kitchenMc.modelMc.dust001.dust001");
+}
+
+ClipRef Kitchen::cleaningClip() const {
+    return sinkClip().find("dust001");
+}
+
+void Kitchen::modelTo(int frame) {
+    ClipRef model = find("kitchenMc.modelMc");
+    model.gotoAndStop(frame);
+    // The character's views carry the sink as far as it has come.
+    if (frame == 1 || frame == 5) sinkClip().gotoAndStop(g_.countt1 + 1);
+    if (frame == 2) model.find("modelMc.dust001.dust001").gotoAndStop(std::max(1, g_.countt1));
+}
+
+void Kitchen::live(const ClipRef& thing, bool pressable) {
+    if (pressable) thing.setPressable(true);
+    thing.setButtonMode(true);
+    thing.setChildrenPressable(false);
+    g_.hoverControl(thing);
+}
+
+void Kitchen::hotspotLive(const char* name) {
+    ClipRef spot = find("arrowMc").find(name);
+    spot.setPressable(true);
+    spot.setButtonMode(true);
+}
+
+bool Kitchen::hotspotPressed(const PointerInfo& info, const char* name) {
+    if (info.targetName != name) return false;
+    ClipRef spot = find("arrowMc").find(name);
+    if (!spot.buttonMode()) return false;
+    g_.rollsound1();
+    spot.setButtonMode(false);
+    return true;
+}
+
+bool Kitchen::thingPressed(const PointerInfo& info, const char* name) {
+    return info.targetName == name && find(name).buttonMode();
+}
+
+bool Kitchen::carrying(int frame) const {
+    return g_.carrier().currentFrame() == frame;
+}
+
+bool Kitchen::tipOver(std::string_view path) const {
+    return tipOver(find("arrowMc").find(path));
+}
+
+bool Kitchen::tipOver(const ClipRef& zone) const {
+    return tipOverlaps(g_.carrier(), zone);
+}
+
+void Kitchen::moveTo(const ClipRef& clip, std::optional<double> x, std::optional<double> y,
+                     double seconds) {
+    engine::TweenDef def;
+    def.durationSec = seconds;
+    def.ease = engine::Easing::StrongOut;
+    def.x = x;
+    def.y = y;
+    g_.env().tweens.tween(clip, def);
+}
+
+void Kitchen::zoomSceneTo(bool close) {
+    games::zoomScene(g_.env(), find("kitchenMc"), close ? kCloseX : kNormalX,
+                     close ? kCloseY : kNormalY, close ? kCloseScale : kNormalScale, 0.7);
+}
+
+void Kitchen::later(double ms, void (Kitchen::*step)(), int skipGuard) {
+    g_.delayedStep(ms, kPage, [this, step, skipGuard] {
+        if (skipGuard == 1 && g_.skipval1 == 1) return;
+        if (skipGuard == 2 && g_.skipval2 == 1) return;
+        (this->*step)();
+    });
+}
+
+void Kitchen::arrow(int frame) {
+    ClipRef a = find("arrowMc");
+    a.gotoAndStop(frame);
+    if (frame < 2 || frame >= static_cast<int>(kArrowPlaces.size())) return;
+    const ArrowPlace& p = kArrowPlaces[static_cast<size_t>(frame)];
+    if (p.inScene) {
+        ClipRef scene = find("kitchenMc");
+        // Where the point stands once the scene's running zoom has ended.
+        const bool close = std::abs(scene.scaleX() - kNormalScale) > 0.01;
+        const double s = close ? kCloseScale : kNormalScale;
+        a.setX((close ? kCloseX : kNormalX) + p.x * s);
+        a.setY((close ? kCloseY : kNormalY) + p.y * s);
+    } else {
+        a.setX(p.x);
+        a.setY(p.y);
+    }
+}
+
+// ---- entry -------------------------------------------------------------------------------
+
+void Kitchen::enter() {
+    g_.root().stop();
+    g_.restartMusic("bg1", ChoresGame::kMusicVolume);
+    ClipRef panel = find("textmc");
+    panel.gotoAndStop(2);
+    g_.playEntryAnimation(find("maskAnim"));
+    g_.decorative(find("starmc1a"));
+    find("skip01").setY(600);
+    panel.setX(490);
+    panel.setY(80);
+    g_.skipval1 = 0;
+    g_.skipval2 = 0;
+    find("snd_mc").setVisible(true);
+    find("snd_mc1").setVisible(true);
+    for (const char* name : {"menuBut02", "skip01", "finalMc.nextBut"}) {
+        ClipRef c = find(name);
+        c.setButtonMode(true);
+        c.setChildrenPressable(false);
+        g_.hoverControl(c);
+    }
+    g_.checkNum1 = 0;
+    g_.LevNum = 0;
+    g_.countt1 = 0;
+    find("finalMc").setX(1200);
+    find("dre001").setX(1000);
+    g_.followPointer(false);
+    g_.carrier().gotoAndStop(1);
+    // The tip under the pointer lets presses through to the things of the page, and the hint
+    // arrow's picture takes none: only its hotspots do.
+    g_.carrier().find("hitMc").setPressable(false);
+    find("arrowMc").setPressable(false);
+    for (int k = 1; k <= kDishes; ++k) {
+        ClipRef place = find("kitchenMc.dish" + std::to_string(k));
+        place.gotoAndStop(2);
+        place.setVisible(false);
+        find("kitchenMc.tubMc2.item" + std::to_string(k)).setVisible(false);
+    }
+    for (const char* b : {"stepBtn1", "stepBtn2", "stepBtn3"}) find(b).setVisible(false);
+    for (const char* t : {"tool_1", "tool_2"}) {
+        find(t).gotoAndStop(1);
+        find(t).setX(900);
+    }
+    for (const char* t : {"tool_4", "tool_5"}) {
+        find(t).gotoAndStop(1);
+        find(t).setX(-200);
+    }
+    find("drypanel01").setVisible(false);
+    find("kitchenMc.tubMc1").setX(-570);
+    find("kitchenMc.tubMc2").setX(570);
+    find("kitchenMc.modelMc.mod1").setX(-570);
+    find("tool_3").gotoAndStop(2);
+    find("tool_3").setVisible(false);
+    find("kitchenMc.itemM1").gotoAndStop("end");
+    later(500, &Kitchen::dt1_Fun01);
+    engine::Clip* screen = g_.stage().root().get();
+    auto owner = g_.root().lock();
+    screen->on(
+        PointerEvent::Press, "DownFun01", [this](const PointerInfo& i) { DownFun01(i); }, owner);
+    screen->on(
+        PointerEvent::Release, "UpFun01", [this](const PointerInfo& i) { UpFun01(i); }, owner);
+    screen->on(
+        PointerEvent::Move, "MoveFun01", [this](const PointerInfo& i) { MoveFun01(i); }, owner);
+}
+
+void Kitchen::leave() {
+    for (auto [event, name] :
+         {std::pair{PointerEvent::Move, "MoveFun01"}, std::pair{PointerEvent::Press, "DownFun01"},
+          std::pair{PointerEvent::Release, "UpFun01"}}) {
+        g_.stage().root()->off(event, name);
+    }
+}
+
+// ---- intro and outfit --------------------------------------------------------------------
+
+void Kitchen::dt1_Fun01() {
+    g_.appear1sound();
+    modelTo(5);
+    ClipRef figure = find("kitchenMc.modelMc.mod1");
+    figure.setX(-570);
+    moveTo(figure, -88, std::nullopt);
+    later(800, &Kitchen::dt1_Fun02);
+}
+
+void Kitchen::dt1_Fun02() {
+    g_.appear1sound();
+    g_.showText(3);
+    later(4000, &Kitchen::dt1_Fun03);
+}
+
+void Kitchen::dt1_Fun03() {
+    g_.appear1sound();
+    g_.fadeText();
+    later(1000, &Kitchen::dt1_Fun041);
+}
+
+void Kitchen::dt1_Fun041() {
+    g_.appear1sound();
+    modelTo(4);
+    for (const char* d : {"dr001", "dr002", "dr003"})
+        find("kitchenMc.modelMc").find(d).gotoAndStop(2);
+    moveTo(find("dre001"), 670, std::nullopt);
+    later(800, &Kitchen::dt1_Fun042);
+}
+
+void Kitchen::dt1_Fun042() {
+    live(find("dre001.drs1"), false);
+    live(find("dre001.drs2"), false);
+}
+
+void Kitchen::dt1_Fun027() {
+    if (g_.screen() != kPage) return;
+    ClipRef model = find("kitchenMc.modelMc");
+    if (model.find("dr001").currentFrame() != 1 || model.find("dr002").currentFrame() != 1) return;
+    modelTo(1);
+    g_.appear1sound();
+    moveTo(find("dre001"), 1000, std::nullopt);
+    later(800, &Kitchen::dt1_Fun04);
+}
+
+// ---- step menu ---------------------------------------------------------------------------
+
+void Kitchen::dt1_Fun04() {
+    find("blckMc").gotoAndStop(2);
+    find("starmc1a").gotoAndStop(1);
+    const int open = g_.LevNum + 1;  // 1, 2 or 3
+    for (int b = 1; b <= 3; ++b) {
+        ClipRef button = find("stepBtn" + std::to_string(b));
+        button.gotoAndStop(b < open ? 3 : b == open ? 2 : 1);
+        button.setButtonMode(false);
+        button.setPressable(true);
+        photoIn(g_.env(), button);
+        games::zoomIn(g_.env(), button, 1);
+    }
+    later(1000, &Kitchen::dt1_Fun05);
+}
+
+void Kitchen::dt1_Fun05() {
+    const int open = g_.LevNum + 1;
+    if (open > 3) return;
+    live(find("stepBtn" + std::to_string(open)));
+}
+
+// ---- washing -----------------------------------------------------------------------------
+
+void Kitchen::dt1_Fun06() {
+    g_.appear1sound();
+    moveTo(find("kitchenMc.tubMc1"), -271, std::nullopt);
+    moveTo(find("kitchenMc.tubMc2"), 279, std::nullopt);
+    later(800, &Kitchen::dt1_Fun07, 1);
+}
+
+void Kitchen::dt1_Fun07() {
+    arrow(2);
+    live(find("kitchenMc.tubMc1"));
+}
+
+void Kitchen::zoomFun01() {
+    g_.appear1sound();
+    for (const char* c : kCloseViewHides) {
+        find(c).setVisible(false);
+    }
+    zoomSceneTo(true);
+    later(1000, &Kitchen::dt1_Fun08, 1);
+}
+
+void Kitchen::dt1_Fun08() {
+    g_.appear1sound();
+    for (const char* t : {"tool_1", "tool_2"}) {
+        find(t).gotoAndStop(1);
+        moveTo(find(t), 715, std::nullopt);
+    }
+    later(1000, &Kitchen::dt1_Fun09, 1);
+}
+
+void Kitchen::dt1_Fun09() {
+    arrow(4);
+    live(find("tool_1"));
+}
+
+void Kitchen::dt1_Fun010() {
+    if (g_.screen() != kPage || g_.skipval1 == 1) return;
+    arrow(5);
+    live(find("tool_2"));
+}
+
+void Kitchen::dt1_Fun011() {
+    g_.appear1sound();
+    for (const char* c : kCloseViewHides) {
+        find(c).setVisible(true);
+    }
+    find("kitchenMc.itemM1").gotoAndStop("end");
+    modelTo(2);
+    ClipRef nested = find("kitchenMc.modelMc.modelMc");
+    nested.gotoAndStop(1);
+    nested.find("thingsMc").gotoAndStop(g_.countt1);
+    nested.find("thingsMc.t1").gotoAndStop(1);
+    zoomSceneTo(false);
+    moveTo(find("tool_1"), 1000, std::nullopt);
+    moveTo(find("tool_2"), 1000, std::nullopt);
+    later(800, &Kitchen::dt1_Fun012, 1);
+}
+
+void Kitchen::dt1_Fun012() {
+    arrow(6);
+    hotspotLive("hit11");
+}
+
+void Kitchen::dt1_Fun013() {
+    if (g_.screen() != kPage || g_.skipval1 == 1) return;
+    arrow(7);
+    hotspotLive("hit12");
+}
+
+void Kitchen::dt1_Fun014() {
+    arrow(8);
+    hotspotLive("hit13");
+}
+
+// ---- sink --------------------------------------------------------------------------------
+
+void Kitchen::dt1_Fun015() {
+    g_.appear1sound();
+    for (const char* t : {"tool_4", "tool_5"}) {
+        find(t).gotoAndStop(1);
+        moveTo(find(t), 80, std::nullopt);
+    }
+    later(1000, &Kitchen::dt1_Fun016);
+}
+
+void Kitchen::dt1_Fun016() {
+    arrow(19);
+    live(find("tool_4"));
+}
+
+void Kitchen::dt1_Fun017() {
+    if (g_.screen() != kPage) return;
+    arrow(20);
+    live(find("tool_5"));
+}
+
+void Kitchen::dt1_Fun018() {
+    if (g_.screen() != kPage) return;
+    g_.startFun1();
+    g_.carrier().gotoAndStop(44);
+}
+
+void Kitchen::dt1_Fun019() {
+    g_.appear1sound();
+    for (const char* c : kCloseViewHides) {
+        find(c).setVisible(true);
+    }
+    zoomSceneTo(false);
+    moveTo(find("tool_4"), -200, std::nullopt);
+    moveTo(find("tool_5"), -200, std::nullopt);
+    later(800, &Kitchen::dt1_Fun0191);
+}
+
+void Kitchen::dt1_Fun0191() {
+    arrow(17);
+    hotspotLive("hit18");
+}
+
+void Kitchen::dt1_Fun0192() {
+    if (g_.screen() != kPage) return;
+    arrow(18);
+    hotspotLive("hit19");
+}
+
+// ---- drying ------------------------------------------------------------------------------
+
+void Kitchen::dt1_Fun020() {
+    g_.appear1sound();
+    ClipRef rack = find("kitchenMc.tubMc2");
+    rack.setVisible(true);
+    moveTo(rack, 279, std::nullopt);
+    for (int k = 1; k <= kDishes; ++k) {
+        ClipRef item = rack.find("item" + std::to_string(k));
+        item.setVisible(true);
+        item.gotoAndStop(3);
+    }
+    later(800, &Kitchen::dt1_Fun021);
+}
+
+void Kitchen::dt1_Fun021() {
+    arrow(10);
+    hotspotLive("hit14");
+}
+
+void Kitchen::dt1_Fun022() {
+    arrow(11);
+    hotspotLive("hit15");
+}
+
+void Kitchen::dt1_Fun023() {
+    arrow(12);
+    hotspotLive("hit16");
+}
+
+void Kitchen::dt1_Fun0241() {
+    g_.appear1sound();
+    ClipRef towel = find("tool_3");
+    towel.gotoAndStop(1);
+    photoIn(g_.env(), towel);
+    later(600, &Kitchen::dt1_Fun024, 2);
+}
+
+void Kitchen::dt1_Fun024() {
+    arrow(13);
+    live(find("tool_3"));
+}
+
+void Kitchen::dt1_Fun025() {
+    arrow(15);
+    hotspotLive("hit17");
+}
+
+void Kitchen::dt1_Fun026() {
+    g_.appear1sound();
+    find("starmc1a").gotoAndStop(2);
+    g_.levelcount1 = 3;
+    find("kitchenMc.door1").gotoAndPlay(16);
+    find("kitchenMc.door2").gotoAndPlay(16);
+    ClipRef panel = find("finalMc");
+    photoIn(g_.env(), panel);
+    moveTo(panel, 640, std::nullopt);
+}
+
+void Kitchen::dt1_Fun028() {
+    g_.appear1sound();
+    moveTo(find("kitchenMc.tubMc1"), -570, std::nullopt);
+    moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+    later(1400, &Kitchen::dt1_Fun04);
+}
+
+// ---- the skip button ---------------------------------------------------------------------
+
+void Kitchen::skipPressed() {
+    ClipRef skip = find("skip01");
+    g_.rollsound1();
+    if (g_.LevNum == 1) {
+        g_.stopFun1();
+        g_.appear1sound();
+        arrow(1);
+        find("starmc1a").gotoAndStop(2);
+        g_.praise(1);
+        find("barMc").gotoAndStop(1);
+        modelTo(1);
+        find("kitchenMc.pipe01").gotoAndStop(1);
+        g_.countt1 = 0;
+        g_.skipval1 = 1;
+        sinkClip().gotoAndStop(15);
+        find("kitchenMc.itemM1").gotoAndStop("end");
+        moveTo(skip, std::nullopt, 600);
+        ClipRef tub = find("kitchenMc.tubMc1");
+        tub.gotoAndStop(13);
+        tub.setButtonMode(false);
+        ClipRef rack = find("kitchenMc.tubMc2");
+        rack.gotoAndStop(1);
+        for (int k = 1; k <= kDishes; ++k) {
+            tub.find("item" + std::to_string(k)).setVisible(false);
+            ClipRef item = rack.find("item" + std::to_string(k));
+            item.setVisible(true);
+            item.gotoAndStop(3);
+        }
+        // The tools of the dish in work go; none of them stays live.
+        for (const char* t : {"tool_1", "tool_2"}) find(t).setButtonMode(false);
+        for (const char* h : {"hit11", "hit12", "hit13"})
+            find("arrowMc").find(h).setButtonMode(false);
+        if (std::abs(find("kitchenMc").scaleX() - kNormalScale) > 0.01) {
+            g_.appear1sound();
+            for (const char* c : kCloseViewHides) {
+                find(c).setVisible(true);
+            }
+            zoomSceneTo(false);
+            moveTo(find("tool_1"), 1000, std::nullopt);
+            moveTo(find("tool_2"), 1000, std::nullopt);
+        }
+        skip.setPressable(false);
+        g_.showersoundChannel.stop();
+        g_.watersoundChannel.stop();
+        g_.shower2soundChannel.stop();
+        later(3000, &Kitchen::dt1_Fun028);
+    } else if (g_.LevNum == 3) {
+        g_.stopFun1();
+        g_.appear1sound();
+        find("starmc1a").gotoAndStop(2);
+        arrow(1);
+        g_.praise(1);
+        find("tool_3").gotoAndStop(2);
+        find("tool_3").setButtonMode(false);
+        find("barMc").gotoAndStop(1);
+        modelTo(3);
+        g_.countt1 = 0;
+        sinkClip().gotoAndStop(1);
+        g_.skipval2 = 1;
+        moveTo(skip, std::nullopt, 600);
+        ClipRef rack = find("kitchenMc.tubMc2");
+        for (int k = 1; k <= kDishes; ++k) {
+            ClipRef place = find("kitchenMc.dish" + std::to_string(k));
+            place.setVisible(true);
+            place.gotoAndStop(5);
+            rack.find("item" + std::to_string(k)).setVisible(false);
+        }
+        for (const char* h : {"hit14", "hit15", "hit16", "hit17"}) {
+            find("arrowMc").find(h).setButtonMode(false);
+        }
+        moveTo(rack, 600, std::nullopt);
+        ClipRef panel = find("drypanel01");
+        if (panel.find("item01").currentFrame() != 13) {
+            g_.appear1sound();
+            games::zoomOut(g_.env(), panel, 1);
+        }
+        skip.setPressable(false);
+        g_.showersoundChannel.stop();
+        g_.watersoundChannel.stop();
+        g_.shower2soundChannel.stop();
+        // The doors stand open for the level end to close them.
+        for (const char* d : {"kitchenMc.door1", "kitchenMc.door2"}) {
+            if (find(d).currentFrame() < 15) find(d).gotoAndStop(15);
+        }
+        later(3000, &Kitchen::dt1_Fun026);
+    }
+    // During the sink step there is nothing to finish: the press changes nothing more.
+}
+
+// ---- handlers ----------------------------------------------------------------------------
+
+void Kitchen::DownFun01(const PointerInfo& info) {
+    const std::string& name = info.targetName;
+    ClipRef carrier = g_.carrier();
+    ClipRef model = find("kitchenMc.modelMc");
+    // The outfit, in either order.
+    for (int piece = 1; piece <= 2; ++piece) {
+        const std::string id = "drs" + std::to_string(piece);
+        ClipRef drs = find("dre001." + id);
+        const int frame = 85 + piece;
+        if (name == id && drs.buttonMode()) {
+            g_.rollsound1();
+            drs.setButtonMode(false);
+            drs.setPressable(false);
+            arrow(20 + piece);
+            g_.startFun1();
+            carrier.gotoAndStop(frame);
+            return;
+        }
+        if (carrying(frame) && tipOver("hit")) {
+            carrier.gotoAndStop(1);
+            arrow(1);
+            drs.gotoAndStop(2);
+            if (piece == 1) {
+                model.find("dr001").gotoAndStop(1);
+            } else {
+                model.find("dr002").gotoAndStop(1);
+                model.find("dr003").gotoAndStop(1);
+            }
+            g_.stopFun1();
+            dt1_Fun027();
+            return;
+        }
+    }
+    // The step menu: only the open button is live.
+    for (int b = 1; b <= 3; ++b) {
+        const std::string id = "stepBtn" + std::to_string(b);
+        ClipRef button = find(id);
+        if (name != id || !button.buttonMode()) continue;
+        g_.rollsound1();
+        button.setButtonMode(false);
+        find("blckMc").gotoAndStop(1);
+        g_.playEntryAnimation(find("maskAnim"));
+        g_.LevNum += 1;
+        for (int o = 1; o <= 3; ++o) {
+            ClipRef other = find("stepBtn" + std::to_string(o));
+            other.setPressable(false);
+            games::zoomOut(g_.env(), other, 1);
+        }
+        if (b == 1) {
+            later(600, &Kitchen::dt1_Fun06);
+        } else if (b == 2) {
+            modelTo(1);
+            sinkClip().gotoAndStop(15);
+            later(800, &Kitchen::dt1_Fun015);
+        } else {
+            modelTo(3);
+            later(600, &Kitchen::dt1_Fun020);
+        }
+        return;
+    }
+    // The tap of the sink step.
+    if (hotspotPressed(info, "hit18")) {
+        arrow(1);
+        find("barMc").gotoAndStop(6);
+        find("kitchenMc.pipe01").gotoAndStop(2);
+        cleaningClip().gotoAndPlay(341);
+        return;
+    }
+    if (hotspotPressed(info, "hit19")) {
+        arrow(1);
+        find("kitchenMc.pipe01").gotoAndStop(1);
+        cleaningClip().gotoAndPlay(451);
+        g_.praise(1);
+        later(3000, &Kitchen::dt1_Fun04);
+        return;
+    }
+    // The tap of the washing.
+    if (hotspotPressed(info, "hit11")) {
+        arrow(1);
+        find("barMc").gotoAndStop(6);
+        find("kitchenMc.pipe01").gotoAndStop(2);
+        ClipRef nested = model.find("modelMc");
+        nested.gotoAndPlay(2);
+        nested.find("thingsMc.t1").gotoAndPlay(2);
+        return;
+    }
+    if (hotspotPressed(info, "hit12")) {
+        arrow(1);
+        find("kitchenMc.pipe01").gotoAndStop(1);
+        model.find("modelMc").gotoAndStop(1);
+        later(800, &Kitchen::dt1_Fun014, 1);
+        return;
+    }
+    // The cupboard doors.
+    if (hotspotPressed(info, "hit14")) {
+        arrow(1);
+        find("kitchenMc.door1").gotoAndPlay(2);
+        later(800, &Kitchen::dt1_Fun022);
+        return;
+    }
+    if (hotspotPressed(info, "hit15")) {
+        arrow(1);
+        find("kitchenMc.door2").gotoAndPlay(2);
+        g_.countt1 = 0;
+        later(800, &Kitchen::dt1_Fun023, 2);
+        return;
+    }
+    // A dirty dish out of the washing tub (dropped on release).
+    ClipRef tub = find("kitchenMc.tubMc1");
+    if (name == "tubMc1" && tub.buttonMode() && tub.currentFrame() <= kDishes) {
+        g_.rollsound1();
+        arrow(3);
+        g_.startFun1();
+        g_.checkNum1 = tub.currentFrame();
+        tub.find("item" + std::to_string(g_.checkNum1)).setVisible(false);
+        tub.gotoAndStop(g_.checkNum1 + 1);
+        carrier.gotoAndStop(tub.currentFrame() + 1);
+        return;
+    }
+    // The rinsed dish, to the rack.
+    if (hotspotPressed(info, "hit13")) {
+        arrow(9);
+        g_.startFun1();
+        carrier.gotoAndStop(18 + g_.countt1);
+        modelTo(1);
+        return;
+    }
+    if (g_.countt1 >= 1 && carrying(18 + g_.countt1) && tipOver("hit1")) {
+        carrier.gotoAndStop(1);
+        arrow(1);
+        ClipRef item = find("kitchenMc.tubMc2.item" + std::to_string(g_.countt1));
+        item.setVisible(true);
+        item.gotoAndStop(3);
+        g_.stopFun1();
+        g_.praise(1);
+        if (g_.countt1 < kDishes) {
+            if (g_.countt1 == 5) {
+                g_.appear1sound();
+                find("skip01").setPressable(true);
+                moveTo(find("skip01"), std::nullopt, 435);
+            }
+            later(3000, &Kitchen::dt1_Fun07, 1);
+        } else {
+            g_.countt1 = 0;
+            g_.appear1sound();
+            moveTo(find("kitchenMc.tubMc1"), -570, std::nullopt);
+            moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+            later(3000, &Kitchen::dt1_Fun04);
+        }
+        return;
+    }
+    // The next dish from the rack, to the drying panel.
+    if (hotspotPressed(info, "hit16")) {
+        arrow(1);
+        ClipRef rack = find("kitchenMc.tubMc2");
+        g_.countt1 = rack.currentFrame();
+        rack.find("item" + std::to_string(g_.countt1)).setVisible(false);
+        rack.gotoAndStop(g_.countt1 + 1);
+        ClipRef panel = find("drypanel01");
+        panel.find("item01").gotoAndStop(g_.countt1);
+        panel.find("item01.watt01").gotoAndStop(1);
+        games::zoomIn(g_.env(), panel, 1);
+        g_.appear1sound();
+        later(600, &Kitchen::dt1_Fun0241, 2);
+        return;
+    }
+    // The dried dish, into its cupboard place.
+    if (hotspotPressed(info, "hit17")) {
+        const int k = g_.countt1;
+        ClipRef place = find("kitchenMc.dish" + std::to_string(k));
+        place.setVisible(true);
+        place.gotoAndStop(4);
+        find("drypanel01.item01").gotoAndStop("end");
+        arrow(1);
+        g_.startFun1();
+        carrier.gotoAndStop(31 + k);
+        games::zoomOut(g_.env(), find("drypanel01"), 1);
+        g_.appear1sound();
+        return;
+    }
+    if (g_.countt1 >= 1 && carrying(31 + g_.countt1)) {
+        const int k = g_.countt1;
+        ClipRef place = find("kitchenMc.dish" + std::to_string(k));
+        if (tipOver(place)) {
+            carrier.gotoAndStop(1);
+            place.gotoAndStop(5);
+            g_.stopFun1();
+            g_.praise(1);
+            if (k < kDishes) {
+                if (k == 5) {
+                    g_.appear1sound();
+                    find("skip01").setPressable(true);
+                    moveTo(find("skip01"), std::nullopt, 435);
+                }
+                later(3000, &Kitchen::dt1_Fun023, 2);
+            } else {
+                g_.countt1 = 0;
+                g_.appear1sound();
+                moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+                later(3000, &Kitchen::dt1_Fun026);
+            }
+            return;
+        }
+    }
+    // The sink cleaner: offered, then dropped twice on the sink.
+    ClipRef cleaner = find("tool_4");
+    if (name == "tool_4" && cleaner.buttonMode()) {
+        g_.rollsound1();
+        cleaner.gotoAndStop(2);
+        cleaner.setButtonMode(false);
+        cleaner.setPressable(false);
+        arrow(1);
+        g_.startFun1();
+        carrier.gotoAndStop(44);
+        cleaningClip().gotoAndStop(2);
+        g_.appear1sound();
+        for (const char* c : kCloseViewHides) {
+            find(c).setVisible(false);
+        }
+        zoomSceneTo(true);
+        return;
+    }
+    if (carrying(44)) {
+        ClipRef cleaning = cleaningClip();
+        const int at = cleaning.currentFrame();
+        if ((at == 2 || at == 23) && tipOver(cleaning.find("hit1"))) {
+            carrier.gotoAndStop(1);
+            cleaning.gotoAndPlay(at == 2 ? 3 : 24);
+            g_.stopFun1();
+            return;
+        }
+    }
+    // The soap and the sponge.
+    ClipRef soap = find("tool_1");
+    if (name == "tool_1" && soap.buttonMode()) {
+        g_.rollsound1();
+        soap.gotoAndStop(2);
+        soap.setButtonMode(false);
+        soap.setPressable(false);
+        arrow(3);
+        g_.startFun1();
+        carrier.gotoAndStop(16);
+        return;
+    }
+    if (carrying(16) && tipOver("hh_hit1")) {
+        carrier.gotoAndStop(1);
+        arrow(1);
+        ClipRef liquid = find("kitchenMc.itemM1.liquid01");
+        liquid.setVisible(true);
+        liquid.gotoAndPlay(2);
+        g_.stopFun1();
+        return;
+    }
+    ClipRef sponge = find("tool_2");
+    if (name == "tool_2" && sponge.buttonMode()) {
+        g_.rollsound1();
+        sponge.gotoAndStop(2);
+        sponge.setButtonMode(false);
+        sponge.setPressable(false);
+        arrow(3);
+        g_.startFun1();
+        carrier.gotoAndStop(17);
+        find("barMc").gotoAndStop(3);
+        g_.countt1 += 1;
+        return;
+    }
+    // The towel.
+    ClipRef towel = find("tool_3");
+    if (name == "tool_3" && towel.buttonMode()) {
+        g_.rollsound1();
+        towel.gotoAndStop(2);
+        towel.setButtonMode(false);
+        towel.setPressable(false);
+        arrow(14);
+        g_.startFun1();
+        carrier.gotoAndStop(31);
+        find("barMc").gotoAndStop(4);
+        return;
+    }
+    if (name == "tool_5" && find("tool_5").buttonMode()) {
+        ClipRef brush = find("tool_5");
+        g_.rollsound1();
+        brush.gotoAndStop(2);
+        brush.setButtonMode(false);
+        brush.setPressable(false);
+        arrow(16);
+        g_.startFun1();
+        carrier.gotoAndStop(45);
+        find("barMc").gotoAndStop(3);
+        return;
+    }
+    if (name == "skip01" && find("skip01").pressable()) {
+        skipPressed();
+        return;
+    }
+    if (name == "menuBut02") {
+        g_.menuButton(name);
+        return;
+    }
+    if (name == "nextBut") {
+        g_.rollsound1();
+        leave();
+        g_.root().gotoAndStop("selectpage");
+    }
+}
+
+void Kitchen::UpFun01(const PointerInfo&) {
+    ClipRef carrier = g_.carrier();
+    const int frame = carrier.currentFrame();
+    if (frame < 3 || frame > 14) return;
+    ClipRef tub = find("kitchenMc.tubMc1");
+    if (tipOver("hh_hit1")) {
+        tub.setPressable(false);
+        tub.setButtonMode(false);
+        ClipRef dish = find("kitchenMc.itemM1");
+        dish.gotoAndStop(frame - 2);
+        ClipRef liquid = dish.find("liquid01");
+        liquid.gotoAndStop(1);
+        liquid.setVisible(false);
+        arrow(1);
+        g_.stopFun1();
+        zoomFun01();
+        return;
+    }
+    // Anywhere else the dish goes back into the tub, which stays live.
+    tub.gotoAndStop(tub.currentFrame() - 1);
+    tub.find("item" + std::to_string(g_.checkNum1)).setVisible(true);
+    g_.stopFun1();
+    arrow(2);
+}
+
+void Kitchen::MoveFun01(const PointerInfo&) {
+    ClipRef carrier = g_.carrier();
+    ClipRef bar = find("barMc");
+    ClipRef fill = bar.find("loadClip");
+    auto fillBelowEnd = [&] { return fill.currentFrame() < kFillEnd; };
+    if (carrying(17) && tipOver("hh_hit1") && fillBelowEnd()) {
+        fill.nextFrame();
+        find("kitchenMc.itemM1.liquid01").nextFrame();
+        if (bar.currentFrame() == 2) {
+            g_.stopFun1();
+            arrow(1);
+            find("tool_2").gotoAndStop(3);
+            later(800, &Kitchen::dt1_Fun011, 1);
+        }
+    } else if (carrying(45) && fillBelowEnd() && (tipOver("hit1") || tipOver("hit2"))) {
+        carrier.find("brush").gotoAndStop(tipOver("hit1") ? 1 : 2);
+        fill.nextFrame();
+        cleaningClip().nextFrame();
+        if (bar.currentFrame() == 2) {
+            g_.stopFun1();
+            arrow(1);
+            find("tool_5").gotoAndStop(3);
+            later(800, &Kitchen::dt1_Fun019);
+        }
+    } else if (carrying(31) && tipOver("hit1") && fillBelowEnd()) {
+        fill.nextFrame();
+        find("drypanel01.item01.watt01").nextFrame();
+        if (bar.currentFrame() == 5) {
+            g_.stopFun1();
+            arrow(1);
+            later(800, &Kitchen::dt1_Fun025, 2);
+        }
+    }
+    if (const LevelPage* page = levelPage(kPage)) g_.guardPointer(*page);
+}
+
+// ---- binding -----------------------------------------------------------------------------
+
+std::shared_ptr<Kitchen> makeKitchen(ChoresGame& game) {
+    auto kitchen = std::make_shared<Kitchen>(game);
+    Kitchen* k = kitchen.get();
+    // The steps that the kitchen's clips call by name.
+    const std::pair<const char*, void (Kitchen::*)()> steps[] = {
+        {"dt1_Fun010", &Kitchen::dt1_Fun010},   {"dt1_Fun013", &Kitchen::dt1_Fun013},
+        {"dt1_Fun017", &Kitchen::dt1_Fun017},   {"dt1_Fun018", &Kitchen::dt1_Fun018},
+        {"dt1_Fun0192", &Kitchen::dt1_Fun0192},
+    };
+    for (const auto& [name, step] : steps) game.method(name, [k, step] { (k->*step)(); });
+    return kitchen;
+}
+
+}  // namespace chores

@@ -1,0 +1,258 @@
+// The kitchen on the real package: its entry, the outfit, the step menu, the washing of twelve
+// dishes, the sink, the drying into the cupboard, the skip button and the result panel; with a
+// playthrough from the level's entry to its end drawing its screens to
+// build/screens/chores_kitchen_*.png.
+#include <gtest/gtest.h>
+
+#include "tests/chores/kitchen_play.h"
+
+namespace chores::test {
+namespace {
+
+TEST(ChoresKitchen, PlaysFromItsEntryToItsResultPanel) {
+    KitchenWorld w;
+    ASSERT_TRUE(w.game);
+    w.enterKitchen();
+    EXPECT_TRUE(w.screenHas(PointerEvent::Press, "DownFun01"));
+    EXPECT_TRUE(w.screenHas(PointerEvent::Release, "UpFun01"));
+    EXPECT_TRUE(w.screenHas(PointerEvent::Move, "MoveFun01"));
+    w.stage.advanceMs(2500);
+    w.renderScreen("kitchen_1_intro");
+    w.stage.advanceMs(4700);
+    w.renderScreen("kitchen_2_outfit");
+    ASSERT_TRUE(w.press("dre001.drs1"));
+    w.releaseHere();
+    EXPECT_EQ(w.carried(), 86);
+    ASSERT_TRUE(w.driver.bringTip(w.tip(), w.zone("hit")));
+    w.renderScreen("kitchen_3_apron_in_hand");
+    w.pressHere();
+    ASSERT_TRUE(w.press("dre001.drs2"));
+    w.releaseHere();
+    w.dropOn(w.zone("hit"));
+    w.stage.advanceMs(1900);
+    w.renderScreen("kitchen_4_step_menu");
+    EXPECT_EQ(w.find("stepBtn1").currentFrame(), 2);
+    w.pressStep(1);
+    EXPECT_EQ(w.game->LevNum, 1);
+    w.stage.advanceMs(1500);
+    ASSERT_EQ(w.arrowFrame(), 2);
+    w.renderScreen("kitchen_5_tub");
+    // The first dish, looked at on its way.
+    ASSERT_TRUE(w.press("kitchenMc.tubMc1"));
+    EXPECT_EQ(w.carried(), 3);
+    ASSERT_TRUE(w.driver.bringTip(w.tip(), w.zone("hh_hit1")));
+    w.renderScreen("kitchen_6_dirty_dish");
+    w.releaseHere();
+    w.stage.advanceMs(2000);
+    ASSERT_TRUE(w.press("tool_1"));
+    w.releaseHere();
+    w.dropOn(w.zone("hh_hit1"));
+    w.stage.advanceMs(2200);
+    ASSERT_TRUE(w.press("tool_2"));
+    w.releaseHere();
+    w.driver.rub(w.tip(), w.zone("hh_hit1"), 150);
+    w.renderScreen("kitchen_7_sponge");
+    w.driver.rub(w.tip(), w.zone("hh_hit1"), 149);
+    EXPECT_EQ(w.find("kitchenMc.itemM1.liquid01").currentFrame(), 329);
+    w.stage.advanceMs(1700);
+    w.pressHotspot("hit11");
+    w.stage.advanceMs(1500);
+    w.renderScreen("kitchen_8_rinse");
+    w.stage.advanceMs(3700);
+    w.pressHotspot("hit12");
+    w.stage.advanceMs(900);
+    w.pressHotspot("hit13");
+    w.dropOn(w.zone("hit1"));
+    w.renderScreen("kitchen_9_praise");
+    w.stage.advanceMs(3100);
+    for (int k = 2; k <= 12; ++k) {
+        w.washDish();
+        ASSERT_EQ(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).currentFrame(), 3) << k;
+    }
+    EXPECT_EQ(w.game->countt1, 0);
+    ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2);
+    w.stage.advanceMs(1100);
+    w.renderScreen("kitchen_10_step_menu_sink");
+    w.pressStep(2);
+    w.stage.advanceMs(2000);
+    ASSERT_TRUE(w.press("tool_4"));
+    w.releaseHere();
+    w.stage.advanceMs(800);
+    const auto cleaning = w.find("kitchenMc.modelMc.dust001.dust001.dust001");
+    w.dropOn(cleaning.find("hit1"));
+    w.stage.advanceMs(1000);
+    EXPECT_EQ(w.carried(), 44);
+    w.dropOn(cleaning.find("hit1"));
+    w.stage.advanceMs(1800);
+    ASSERT_TRUE(w.press("tool_5"));
+    w.releaseHere();
+    w.driver.rub(w.tip(), w.zone("hit1"), 100);
+    w.renderScreen("kitchen_11_brush");
+    w.driver.rub(w.tip(), w.zone("hit2"), 199);
+    EXPECT_EQ(cleaning.currentFrame(), 340);
+    w.stage.advanceMs(1700);
+    w.pressHotspot("hit18");
+    w.stage.advanceMs(5400);
+    w.pressHotspot("hit19");
+    w.stage.advanceMs(1000);
+    w.renderScreen("kitchen_12_sink_clean");
+    w.stage.advanceMs(3200);
+    ASSERT_EQ(w.find("stepBtn3").currentFrame(), 2);
+    w.pressStep(3);
+    w.stage.advanceMs(1500);
+    w.pressHotspot("hit14");
+    w.stage.advanceMs(900);
+    w.pressHotspot("hit15");
+    w.stage.advanceMs(900);
+    w.pressHotspot("hit16");
+    w.stage.advanceMs(1300);
+    ASSERT_TRUE(w.press("tool_3"));
+    w.releaseHere();
+    w.driver.rub(w.tip(), w.zone("hit1"), 120);
+    w.renderScreen("kitchen_13_towel");
+    w.driver.rub(w.tip(), w.zone("hit1"), 179);
+    w.stage.advanceMs(900);
+    w.pressHotspot("hit17");
+    ASSERT_TRUE(w.driver.bringTip(w.tip(), w.find("kitchenMc.dish1")));
+    w.stage.advanceMs(1000);
+    w.renderScreen("kitchen_14_dish_to_cupboard");
+    w.pressHere();
+    EXPECT_EQ(w.find("kitchenMc.dish1").currentFrame(), 5);
+    w.stage.advanceMs(3100);
+    for (int k = 2; k <= 12; ++k) w.dryDish(k);
+    EXPECT_EQ(w.game->levelcount1, 3);
+    w.stage.advanceMs(1200);
+    w.renderScreen("kitchen_15_result");
+    EXPECT_NEAR(w.find("finalMc").x(), 640, 0.5);
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
+    EXPECT_EQ(w.screen(), "selectpage");
+    EXPECT_FALSE(w.screenHas(PointerEvent::Press, "DownFun01"));
+    EXPECT_FALSE(w.screenHas(PointerEvent::Move, "MoveFun01"));
+    EXPECT_FALSE(w.screenHas(PointerEvent::Release, "UpFun01"));
+    EXPECT_EQ(w.find("level3Mc").currentFrame(), 2);
+}
+
+TEST(ChoresKitchen, OnlyAReleaseOverTheSinkPutsADirtyDishIn) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    ASSERT_TRUE(w.press("kitchenMc.tubMc1"));
+    w.releaseHere();  // released on the tub itself
+    EXPECT_EQ(w.carried(), 1);
+    EXPECT_EQ(w.find("kitchenMc.tubMc1").currentFrame(), 1);
+    EXPECT_TRUE(w.find("kitchenMc.tubMc1.item1").visible());
+    EXPECT_EQ(w.arrowFrame(), 2);
+    ASSERT_TRUE(w.press("kitchenMc.tubMc1"));
+    ASSERT_TRUE(w.driver.bringTip(w.tip(), w.zone("hh_hit1")));
+    w.releaseHere();
+    EXPECT_EQ(w.find("kitchenMc.itemM1").currentFrame(), 1);
+    EXPECT_FALSE(w.find("kitchenMc.tubMc1").buttonMode());
+}
+
+TEST(ChoresKitchen, AMissedPressKeepsTheSoapInHandAndTheSpongeCountsOnlyOverTheSink) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    ASSERT_TRUE(w.press("kitchenMc.tubMc1"));
+    ASSERT_TRUE(w.driver.bringTip(w.tip(), w.zone("hh_hit1")));
+    w.releaseHere();
+    w.stage.advanceMs(2000);
+    ASSERT_TRUE(w.press("tool_1"));
+    w.releaseHere();
+    w.driver.press(w.at(60, 400));
+    EXPECT_EQ(w.carried(), 16);
+    w.dropOn(w.zone("hh_hit1"));
+    w.stage.advanceMs(2200);
+    ASSERT_TRUE(w.press("tool_2"));
+    w.releaseHere();
+    for (int i = 0; i < 20; ++i) w.driver.move(w.at(100 + i, 420));
+    EXPECT_EQ(w.find("barMc.loadClip").currentFrame(), 1);
+    w.driver.rub(w.tip(), w.zone("hh_hit1"), 350);
+    EXPECT_EQ(w.find("barMc").currentFrame(), 2);
+    EXPECT_EQ(w.carried(), 1);
+}
+
+TEST(ChoresKitchen, TheOutfitGoesOnInEitherOrderAndTheMenuWaitsForBoth) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.stage.advanceMs(7200);
+    ASSERT_TRUE(w.press("dre001.drs2"));
+    w.releaseHere();
+    w.dropOn(w.zone("hit"));
+    w.stage.advanceMs(2000);
+    EXPECT_FALSE(w.find("stepBtn1").visible());
+    EXPECT_EQ(w.find("kitchenMc.modelMc").currentFrame(), 4);
+    ASSERT_TRUE(w.press("dre001.drs1"));
+    w.releaseHere();
+    w.dropOn(w.zone("hit"));
+    w.stage.advanceMs(1900);
+    EXPECT_TRUE(w.find("stepBtn1").visible());
+    // A shown button that is not open does nothing.
+    w.press("stepBtn2");
+    EXPECT_EQ(w.game->LevNum, 0);
+}
+
+TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    for (int k = 1; k <= 4; ++k) w.washDish();
+    EXPECT_NEAR(w.find("skip01").y(), 600, 0.5);
+    w.washDish();
+    EXPECT_NEAR(w.find("skip01").y(), 435, 0.5);
+    ASSERT_TRUE(w.press("skip01"));
+    EXPECT_EQ(w.game->skipval1, 1);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_TRUE(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).visible()) << k;
+    }
+    w.stage.advanceMs(2900);
+    EXPECT_FALSE(w.find("stepBtn2").visible() && w.find("stepBtn2").currentFrame() == 2);
+    w.stage.advanceMs(1600);
+    EXPECT_EQ(w.find("stepBtn2").currentFrame(), 2);
+    EXPECT_EQ(w.game->LevNum, 1);
+    // The drying after a skipped washing still takes the dishes in order.
+    w.stage.advanceMs(1000);
+    w.sinkStep();
+    w.openCupboard();
+    w.dryDish(1);
+    EXPECT_EQ(w.find("kitchenMc.dish1").currentFrame(), 5);
+    EXPECT_EQ(w.find("kitchenMc.tubMc2").currentFrame(), 2);
+}
+
+TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
+    KitchenWorld w;
+    w.toSelectPageWith(4);
+    ASSERT_TRUE(w.click("level2Mc"));
+    w.toWashing();
+    for (int k = 1; k <= 5; ++k) w.washDish();
+    w.press("skip01");
+    w.stage.advanceMs(5500);
+    w.sinkStep();
+    w.openCupboard();
+    for (int k = 1; k <= 5; ++k) w.dryDish(k);
+    ASSERT_TRUE(w.press("skip01"));
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(w.find("kitchenMc.dish" + std::to_string(k)).currentFrame(), 5) << k;
+    }
+    w.stage.advanceMs(2900);
+    EXPECT_EQ(w.game->levelcount1, 4);
+    w.stage.advanceMs(200);
+    EXPECT_EQ(w.game->levelcount1, 3);
+    w.stage.advanceMs(1200);
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
+    EXPECT_EQ(w.find("level3Mc").currentFrame(), 2);
+}
+
+TEST(ChoresKitchen, TheMenuButtonLeavesAndLaterStepsDoNothing) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.stage.advanceMs(600);
+    ASSERT_TRUE(w.press("menuBut02"));
+    EXPECT_EQ(w.screen(), "selectpage");
+    EXPECT_FALSE(w.screenHas(PointerEvent::Press, "DownFun01"));
+    w.stage.advanceMs(8000);
+    EXPECT_EQ(w.screen(), "selectpage");
+}
+
+}  // namespace
+}  // namespace chores::test
