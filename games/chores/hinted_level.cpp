@@ -24,7 +24,9 @@ ClipRef HintedLevel::find(std::string_view path) const {
     return game_.find(path);
 }
 void HintedLevel::after(double ms, std::function<void()> step) {
-    game_.delayedStep(ms, screen_, std::move(step));
+    game_.delayedStep(ms, screen_, [this, visit = visit_, step = std::move(step)] {
+        if (visit == visit_) step();
+    });
 }
 void HintedLevel::arrow(int frame, const char* hotspot) {
     ClipRef a = find(arrow_);

@@ -23,9 +23,12 @@ class HintedLevel {
         : game_(game), screen_(screen), arrow_(arrow) {}
 
   protected:
+    // A new visit of the page: steps that an earlier visit scheduled are dropped when they come
+    // due, so that only one chain of steps runs however quickly the page is left and entered.
+    void beginVisit() { ++visit_; }
     bool shown() const;
     engine::ClipRef find(std::string_view path) const;
-    // The step after `ms`, only while the page is still shown.
+    // The step after `ms`, only while the page is still shown in the same visit.
     void after(double ms, std::function<void()> step);
     // The hint arrow to frame n; with a hotspot, that hotspot is made live.
     void arrow(int frame, const char* hotspot = nullptr);
@@ -46,6 +49,7 @@ class HintedLevel {
   private:
     const char* screen_;
     const char* arrow_;
+    int visit_ = 0;
 };
 
 }  // namespace chores

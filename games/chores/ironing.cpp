@@ -51,6 +51,7 @@ void ChoresIroning::later(double ms, Step step) {
 // ---- entry --------------------------------------------------------------------------------
 
 void ChoresIroning::enter() {
+    beginVisit();
     game_.countdream = 0;
     find("finalMc").setY(kPanelOut);
     for (const char* shelf : {"set001", "set002", "set003"}) {

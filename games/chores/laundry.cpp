@@ -51,6 +51,7 @@ ClipRef ChoresLaundry::basket() const {
 // ---- entry --------------------------------------------------------------------------------
 
 void ChoresLaundry::enter() {
+    beginVisit();
     find("wash001.model01").setX(kModelOut);
     find("wash001.dressset01").setX(kLineOut);
     ClipRef b = basket();

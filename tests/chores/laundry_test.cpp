@@ -141,6 +141,18 @@ TEST_F(Laundry, LeavingDuringTheWashStopsTheMachineAndTheTick) {
     EXPECT_EQ(w.screen(), "selectpage") << "the laundry's steps do nothing elsewhere";
 }
 
+TEST_F(Laundry, AQuickReturnRunsOnlyTheNewVisitsSteps) {
+    play.wait(3000);
+    ASSERT_TRUE(w.click("menuBut002"));
+    ASSERT_TRUE(w.click("level3Mc"));
+    ASSERT_EQ(w.screen(), "page3");
+    play.wait(3400);
+    EXPECT_EQ(play.arrowFrame(), 1) << "the first visit's steps are dropped";
+    EXPECT_EQ(w.find("textmc").currentFrame(), 7);
+    play.wait(3000);
+    EXPECT_EQ(play.arrowFrame(), 2);
+}
+
 TEST_F(Laundry, TheClosingPanelLeadsToTheIroningWithoutProgress) {
     play.wholeLaundry();
     ASSERT_EQ(w.find("textmc").currentFrame(), 9);
@@ -271,6 +283,18 @@ TEST_F(Ironing, ShelvesFollowTheirStateAndTheSecondBasketIsNotFolded) {
     ASSERT_TRUE(w.click("finalMc.nextBut"));
     EXPECT_EQ(w.screen(), "endpage");
     EXPECT_FALSE(w.screenHas(PointerEvent::Release, "clickFunc05"));
+}
+
+TEST_F(Ironing, AQuickReturnRunsOnlyTheNewVisitsSteps) {
+    play.hot("hit11");
+    play.dropOnZone();
+    ASSERT_TRUE(w.click("menuBut002"));
+    w.show("page4");
+    play.wait(300);
+    EXPECT_EQ(play.arrowFrame(), 1) << "the first visit's iron offer is dropped";
+    play.opening();
+    EXPECT_EQ(play.arrowFrame(), 2);
+    EXPECT_EQ(w.find("wash002.char01").currentFrame(), 1);
 }
 
 TEST_F(Ironing, LeavingEarlyKeepsTheProgress) {
