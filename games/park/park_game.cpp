@@ -2,6 +2,7 @@
 
 #include "engine/motion/color_adjust.h"
 #include "games/park/level1.h"
+#include "games/park/level2.h"
 
 namespace park {
 
@@ -48,6 +49,7 @@ ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(ro
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
     level1_ = std::make_shared<ParkLevel1>(*this);
+    level2_ = std::make_shared<ParkLevel2>(*this);
     if (auto ctx = root.context()) {
         ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
         ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
@@ -68,7 +70,7 @@ void ParkGame::enterScreen(const std::string& label, int frame) {
     } else if (label == "level1") {
         level1_->enter();
     } else if (label == "level2") {
-        enterLevelStandIn(label);
+        level2_->enter();
     }
 }
 
@@ -189,26 +191,6 @@ void ParkGame::downfun10(const std::string& pressed, bool buttonMode) {
     rollsound1();
     stage().root()->off(PointerEvent::Press, "downfun10");
     root().gotoAndStop(level);
-}
-
-// ---- levels (their screens come with their own parts) ---------------------------------------
-
-void ParkGame::enterLevelStandIn(const std::string& label) {
-    root().stop();
-    bg2soundChannel();
-    playEntryAnimation(find("maskanim"));
-    ClipRef finish = find("finishLevelBtn");
-    hoverControl(finish);
-    wireButton(finish, "finishLevel", [this, label] {
-        rollsound1();
-        if (label == "level1") {
-            // Level 1 counts as the last level finished.
-            selectNo1 = 1;
-            root().gotoAndStop("selectPage");
-        } else {
-            root().gotoAndStop("finalPage");
-        }
-    });
 }
 
 // ---- final page --------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 namespace park {
 
+class ParkLevel2;
+
 class ParkLevel1;
 
 class ParkGame : public games::GameRoot {
@@ -73,6 +75,9 @@ class ParkGame : public games::GameRoot {
     // Hover growth: the hover sound and 0.05 in both scales (the music toggle 0.10).
     void hoverControl(const engine::ClipRef& control);
 
+    // The screen "level2".
+    ParkLevel2& level2() { return *level2_; }
+
   protected:
     void enterScreen(const std::string& label, int frame) override;
 
@@ -81,10 +86,11 @@ class ParkGame : public games::GameRoot {
     void enterStartPage();
     void enterSelectPage();
     void enterFinalPage();
-    void enterLevelStandIn(const std::string& label);
     std::shared_ptr<ParkLevel1> level1_;  // the screen "level1"
     void flyIn(const engine::ClipRef& clip, int startPoint, double seconds);
     bool onLevel() const;
+
+    std::shared_ptr<ParkLevel2> level2_;
 };
 
 // Binds the park's classes to its package's class names.

@@ -7,6 +7,7 @@
 #include "engine/motion/color_adjust.h"
 #include "engine/package/expectations.h"
 #include "tests/park/level1_play.h"
+#include "tests/park/level2_play.h"
 #include "tests/park/park_world.h"
 
 namespace park::test {
@@ -383,7 +384,7 @@ TEST(ParkPlaythrough, FromTheLoadingScreenThroughBothLevelsToTheFinalPageAndBack
     ASSERT_EQ(w.screen(), "level2");
     w.stage.advanceMs(1000);
     w.renderScreen("5_level2");
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    playLevel2(w);
     ASSERT_EQ(w.screen(), "finalPage");
     EXPECT_EQ(w.game->selectNo1, 1) << "level 2 does not change the progress";
     EXPECT_TRUE(w.playing("bg1"));
@@ -437,8 +438,8 @@ TEST(ParkPackage, HoldsWhatTheCodeNames) {
         .child(3, "iconMc1")
         .child(3, "iconMc2")
         .child(4, "dragMc", "Level1Carrier")
-        .child(5, "dragMc", "Carrier")
-        .child(5, "finishLevelBtn")
+        .child(5, "dragMc", "Level2Carrier")
+        .child(5, "bgClip", "Level2Scene")
         .child(6, "bgMc", "FinalPicture")
         .child(6, "printBut")
         .child(6, "saveBut")
