@@ -5,6 +5,7 @@
 #include "engine/motion/color_adjust.h"
 #include "games/activities/activities_links.h"
 #include "games/activities/level1.h"
+#include "games/activities/level3.h"
 #include "games/activities/level2.h"
 #include "games/common/link_clip.h"
 
@@ -72,6 +73,7 @@ ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
     };
     for (const Named& m : kMethods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
     level1_ = std::make_shared<ActivitiesLevel1>(*this);
+    level3_ = std::make_shared<ActivitiesLevel3>(*this);
     level2_ = std::make_shared<Level2>(*this);
     if (auto ctx = root.context()) {
         ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
@@ -447,6 +449,10 @@ void ActivitiesGame::enterLevel(int level) {
     }
     if (level == 1) {
         level1_->enter();
+        return;
+    }
+    if (level == 3) {
+        level3_->enter();
         return;
     }
     // Until the level's own chores are in place, one button finishes it as the level does.

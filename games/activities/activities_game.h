@@ -12,6 +12,7 @@
 namespace activities {
 
 class ActivitiesLevel1;
+class ActivitiesLevel3;
 class Level2;
 
 // The more-games address: the build's setting TT_ACTIVITIES_MORE_GAMES (empty by default).
@@ -110,6 +111,7 @@ private:
     void finishLevelStandIn(int level);
 
     std::shared_ptr<ActivitiesLevel1> level1_;  // the screen "level1"
+    std::shared_ptr<ActivitiesLevel3> level3_;  // the screen "level3"
     std::shared_ptr<Level2> level2_;            // the screen "level2"
 };
 

@@ -20,7 +20,9 @@ constexpr int kHintFirstSwipe = 21;
 // The progress bar's frames: the long fill and the short one.
 constexpr int kLongBar = 2, kShortBar = 3;
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
 
 }  // namespace
 
@@ -30,16 +32,22 @@ ActivitiesLevel1::ActivitiesLevel1(ActivitiesGame& game) : game_(game) {
         Step step;
     };
     static constexpr Named kNamed[] = {
-        {"dt2_Fun02", &ActivitiesLevel1::dt2_Fun02}, {"dt2_Fun03", &ActivitiesLevel1::dt2_Fun03},
-        {"dt2_Fun04", &ActivitiesLevel1::dt2_Fun04}, {"dt2_Fun08", &ActivitiesLevel1::dt2_Fun08},
+        {"dt2_Fun02", &ActivitiesLevel1::dt2_Fun02},
+        {"dt2_Fun03", &ActivitiesLevel1::dt2_Fun03},
+        {"dt2_Fun04", &ActivitiesLevel1::dt2_Fun04},
+        {"dt2_Fun08", &ActivitiesLevel1::dt2_Fun08},
     };
     for (const Named& n : kNamed) {
         game_.method(n.name, [this, step = n.step] { (this->*step)(); });
     }
 }
 
-bool ActivitiesLevel1::shown() const { return game_.screen() == kScreen; }
-ClipRef ActivitiesLevel1::find(std::string_view path) const { return game_.find(path); }
+bool ActivitiesLevel1::shown() const {
+    return game_.screen() == kScreen;
+}
+ClipRef ActivitiesLevel1::find(std::string_view path) const {
+    return game_.find(path);
+}
 ClipRef ActivitiesLevel1::room(std::string_view child) const {
     return find("Lev1Bg").find(child);
 }
@@ -96,8 +104,10 @@ void ActivitiesLevel1::enter() {
     auto owner = game_.root().lock();
     screen->on(
         PointerEvent::Press, "downFun01", [this](const PointerInfo& i) { downFun01(i); }, owner);
-    screen->on(PointerEvent::Release, "upFun01", [this](const PointerInfo&) { upFun01(); }, owner);
-    screen->on(PointerEvent::Move, "moveFun01", [this](const PointerInfo&) { moveFun01(); }, owner);
+    screen->on(
+        PointerEvent::Release, "upFun01", [this](const PointerInfo&) { upFun01(); }, owner);
+    screen->on(
+        PointerEvent::Move, "moveFun01", [this](const PointerInfo&) { moveFun01(); }, owner);
 }
 
 void ActivitiesLevel1::dt2_Fun01() {
@@ -138,12 +148,22 @@ void ActivitiesLevel1::dt2_Fun02() {
         case 2:
             offerPickable("b_", 3);
             break;
-        case 3: case 5: case 8: case 10: case 12: case 14:
+        case 3:
+        case 5:
+        case 8:
+        case 10:
+        case 12:
+        case 14:
             game_.skatingsound();
             slideX(find("toolsMc"), kTrayIn);
             later(800, &ActivitiesLevel1::dt2_Fun02);
             break;
-        case 4: case 6: case 9: case 11: case 13: case 15:
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+        case 13:
+        case 15:
             offerTray();
             break;
         case 7:

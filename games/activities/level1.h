@@ -49,8 +49,8 @@ class ActivitiesLevel1 {
     engine::ClipRef room(std::string_view child) const;
     void later(double ms, Step step);
     bool tipOver(const engine::ClipRef& target) const;
-    void carry(int frame);   // carrier to `frame`, pointer hidden
-    void emptyHand();        // carrier to frame 1, pointer shown
+    void carry(int frame);  // carrier to `frame`, pointer hidden
+    void emptyHand();       // carrier to frame 1, pointer shown
     void slideX(const engine::ClipRef& clip, double x);
     void slideY(const engine::ClipRef& clip, double y);
     void offerPickable(const char* stem, int count);

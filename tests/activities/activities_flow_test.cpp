@@ -5,6 +5,7 @@
 
 #include "tests/activities/activities_world.h"
 #include "tests/activities/level1_play.h"
+#include "tests/activities/level3_play.h"
 #include "tests/activities/level2_play.h"
 
 namespace activities::test {
@@ -289,13 +290,11 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
 
     // Level 3 and on to the final page.
     ASSERT_EQ(w.find("lev3").x(), 400);
-    ASSERT_TRUE(w.click("lev3"));
-    ASSERT_EQ(w.screen(), "level3");
-    w.stage.advanceMs(800);
-    w.renderScreen("6_level3");
     w.stage.random().script({0.2});
-    ASSERT_TRUE(w.click("finishLevelBtn"));
-    w.stage.advanceMs(4000);
+    Level3Play level3{w, [&w](const std::string& name) {
+        if (name == "start") w.renderScreen("6_level3");
+    }};
+    level3.play();
     w.renderScreen("6_level3_result");
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
     ASSERT_EQ(w.screen(), "finalPage");
@@ -330,9 +329,7 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     w.stage.advanceMs(800);
     w.click("bb1");
     w.stage.advanceMs(800);
-    ASSERT_TRUE(w.click("lev3"));
-    ASSERT_TRUE(w.click("finishLevelBtn"));
-    w.stage.advanceMs(4000);
+    Level3Play{w}.play();
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
     ASSERT_EQ(w.screen(), "finalPage");
     w.stage.advanceMs(800);

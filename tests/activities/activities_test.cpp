@@ -557,7 +557,6 @@ TEST(ActivitiesPackage, HoldsWhatTheCodeNames) {
     }
     for (int frame = 4; frame <= 6; ++frame) {
         rootSymbol.child(frame, "dragMc", "dragggmcc_147").child(frame, "menuBtn");
-        if (frame == 6) rootSymbol.child(frame, "finishLevelBtn");
     }
     rootSymbol.child(4, "Lev1Bg", "Level1Room")
         .child(4, "dustbinMc", "Level1Bin")

@@ -191,8 +191,8 @@ TEST(Level1Package, HoldsTheClipsTheLevelReaches) {
     engine::PackageExpectations expect(*context.library);
     auto& room = expect.symbol("Level1Room");
     for (const char* name : {"item1", "item2", "item3", "book1", "book2", "book3", "ww1", "ww2",
-                             "sp1", "sp2", "wMc", "dd1", "dd2", "dd3", "dd4", "dd5", "b_1", "b_2",
-                             "b_3", "w1", "w2", "w3", "w4"}) {
+                             "sp1",   "sp2",   "wMc",   "dd1",   "dd2",   "dd3",   "dd4", "dd5",
+                             "b_1",   "b_2",   "b_3",   "w1",    "w2",    "w3",    "w4"}) {
         room.child(1, name);
     }
     room.child(1, "dustMc", "dut_362");
@@ -207,7 +207,9 @@ TEST(Level1Package, HoldsTheClipsTheLevelReaches) {
     for (int f = 2; f <= 5; ++f) bin.child(f, "drop" + std::to_string(f - 1), "t1_390");
     expect.symbol("t1_390").className("t1_390").frames(16);
     expect.symbol("Level1Tray").frames(6);
-    expect.symbol("Level1Loader").frames(3).child(2, "bar", "LLoad1_399")
+    expect.symbol("Level1Loader")
+        .frames(3)
+        .child(2, "bar", "LLoad1_399")
         .child(3, "bar", "LLoad1copy_400");
     expect.symbol("LLoad1_399").className("LLoad1_399").frames(300);
     expect.symbol("LLoad1copy_400").className("LLoad1copy_400").frames(200);
