@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chores_settings.h"
+#include "games/chores/bedroom.h"
 #include "games/chores/chores_clips.h"
 #include "games/chores/ironing.h"
 #include "games/chores/kitchen.h"
@@ -74,6 +75,7 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
     kitchen_ = makeKitchen(*this);
+    bedroom_ = std::make_shared<Bedroom>(*this);
     for (const char* step : kBarSteps) {
         method(step, [this, name = std::string(step)] { runLevelStep(name); });
     }
@@ -260,6 +262,10 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     stage().root()->on(
         PointerEvent::Move, page.moveHandler, [this, p](const PointerInfo&) { guardPointer(*p); },
         root().lock());
+    if (label == "page1") {
+        bedroom_->enter();
+        return;
+    }
     // A stand-in for the level's chores: finishing it sets the progress as the level does.
     ClipRef finish = find("finishLevelBtn");
     hoverControl(finish);
@@ -557,6 +563,9 @@ void bindChores(engine::GameContext& context, const engine::GameEnv& env) {
     };
     context.classes["cir00111_92"] = [env](engine::Clip&) {
         return std::make_unique<StartIntro>(env);
+    };
+    context.classes["Symbol44_401"] = [env](engine::Clip&) {
+        return std::make_unique<Checklist>(env);
     };
     context.classes["lb1copy3_585"] = [](engine::Clip&) { return std::make_unique<LaundryBar>(); };
     context.classes["Symbol28_394"] = [env](engine::Clip&) {

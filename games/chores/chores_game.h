@@ -12,9 +12,10 @@
 
 namespace chores {
 
+class Bedroom;
+class Kitchen;
 class ChoresLaundry;
 class ChoresIroning;
-class Kitchen;
 
 // What the root knows of each level page: its menu button, its loops, the names of the
 // handlers it places on the whole screen of the app, and the kit's values for it.
@@ -143,6 +144,7 @@ class ChoresGame : public games::GameRoot {
     void finishLevelStandIn(const LevelPage& page);
     std::shared_ptr<ChoresLaundry> laundry_;  // "page3"
     std::shared_ptr<ChoresIroning> ironing_;  // "page4"
+    std::shared_ptr<Bedroom> bedroom_;        // the first level, made on its first visit
     void startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
                      const engine::ClipRef& clip, double seconds);
 };

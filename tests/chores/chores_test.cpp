@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "tests/chores/bedroom_play.h"
 #include "tests/chores/chores_world.h"
 #include "tests/chores/laundry_play.h"
 
@@ -110,8 +111,8 @@ TEST(ChoresSelect, ReplayingTheBedroomAfterTheKitchenSetsTheProgressBack) {
     EXPECT_EQ(w.find("level3Mc").currentFrame(), 2);
     ASSERT_TRUE(w.click("level1Mc")) << "a done level plays again";
     ASSERT_EQ(w.screen(), "page1");
-    w.stage.advanceMs(600);
-    ASSERT_TRUE(w.click("finishLevelBtn"));
+    BedroomPlay{w}.playFromEntry();
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
     ASSERT_EQ(w.screen(), "selectpage");
     EXPECT_EQ(w.game->levelcount1, 2);
     EXPECT_EQ(w.find("level2Mc").currentFrame(), 2) << "the kitchen is open again";

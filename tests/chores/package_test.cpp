@@ -36,7 +36,6 @@ TEST(ChoresPackage, HoldsTheScreensAndTheirClips) {
             .child(f, "textmc", "Symbol28_394")
             .child(f, arrows[f - 4])
             .child(f, menus[f - 4]);
-        if (f == 4) root.child(f, "finishLevelBtn");
     }
     root.child(5, "blckMc").child(6, "sttt1", "Symbol6copy_583");
     for (const char* name : {"finalBg", "finalmc01", "replaybtn", "saveBut", "printBut"}) {

@@ -3,6 +3,7 @@
 // to build/screens/chores_*.png.
 #include <gtest/gtest.h>
 
+#include "tests/chores/bedroom_play.h"
 #include "tests/chores/chores_world.h"
 #include "tests/chores/kitchen_play.h"
 #include "tests/chores/laundry_play.h"
@@ -56,13 +57,17 @@ TEST(ChoresPlaythrough, FromTheLoadingScreenToTheEndPageAndBack) {
             w.find("textmc").gotoAndStop(2);
         }
         w.renderScreen(l.shot);
-        if (std::string(l.page) == "page2") {
-            w.playKitchen();
+        if (std::string(l.page) == "page1") {
+            // Leave the kit's picture by the menu, then play the bedroom from its entry.
+            ASSERT_TRUE(w.press("menuBut01"));
+            ASSERT_TRUE(w.click("level1Mc"));
+            BedroomPlay{w}.playFromEntry();
+            ASSERT_TRUE(w.press("finalMc.nextBut"));
         } else if (std::string(l.page) == "page3") {
             LaundryPlay(w).wholeLaundry();
             ASSERT_TRUE(w.click("textmc.nextBut"));
         } else {
-            ASSERT_TRUE(w.click("finishLevelBtn"));
+            w.playKitchen();
         }
         EXPECT_EQ(w.game->levelcount1, l.progressAfter);
         if (std::string(l.page) != "page3") {
