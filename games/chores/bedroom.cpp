@@ -161,7 +161,10 @@ void Bedroom::step(const std::string& name, std::function<void()> action, double
 }
 
 void Bedroom::after(double ms, const std::string& next) {
-    g_.delayedStep(ms, kLabel, [this, next] { run(next); });
+    // A step an earlier visit scheduled does nothing in a later one.
+    g_.delayedStep(ms, kLabel, [this, next, visit = visit_] {
+        if (visit == visit_) run(next);
+    });
 }
 
 void Bedroom::run(const std::string& name) {
@@ -375,6 +378,7 @@ void Bedroom::defineSteps() {
 // ---- entry ------------------------------------------------------------------------------------
 
 void Bedroom::enter() {
+    ++visit_;
     g_.root().stop();
     g_.bgsoundChannel();
     find("textmc").gotoAndStop(2);

@@ -103,6 +103,7 @@ class Bedroom {
 
     ChoresGame& g_;
     std::map<std::string, std::function<void()>> steps_;
+    int visit_ = 0;  // counts the visits of the page, so that one visit's steps stay its own
 };
 
 }  // namespace chores

@@ -181,6 +181,35 @@ TEST_F(BedroomTest, TheKeyIsBackInHandAfterEachDoorUntilTheFourthStartsTheTimer)
     EXPECT_EQ(w.timesPlayed("star"), 0) << "no praise between tools 5 and 6";
 }
 
+TEST_F(BedroomTest, AQuickReturnByTheMenuRunsOneChainOfSteps) {
+    w.stage.advanceMs(500 + 800 + 100);
+    ASSERT_TRUE(w.press("menuBut01"));
+    ASSERT_EQ(w.screen(), "selectpage");
+    play.enter();
+    w.fakes.mixer.clearLog();
+    // The new visit's first two steps run; the old visit's third, due meanwhile, does not.
+    w.stage.advanceMs(4200);
+    EXPECT_EQ(w.timesPlayed("appear1"), 2);
+    EXPECT_EQ(w.find("textmc").currentFrame(), 5);
+    play.opening();
+    EXPECT_TRUE(w.find("roommc.s01").buttonMode());
+}
+
+TEST_F(BedroomTest, ADecorationPressedAwayFromItsPlaceStaysInHand) {
+    play.toToolInHand(0);
+    w.stage.advanceMs(800 + 3000 + 600);
+    play.pick(w.find("panel002.dec02"));
+    EXPECT_EQ(carried(), 83);
+    EXPECT_EQ(play.room("obj002").currentFrame(), 2);
+    w.driver.move(w.at(150, 420));
+    w.driver.press(w.at(150, 420));
+    EXPECT_EQ(carried(), 83);
+    play.putOver(play.room("obj002"));
+    EXPECT_EQ(play.room("obj002").currentFrame(), 1);
+    EXPECT_EQ(w.find("panel002.dec02").currentFrame(), 2);
+    EXPECT_EQ(carried(), 1);
+}
+
 TEST(BedroomPackage, HoldsTheClipsTheLevelNames) {
     ChoresWorld w;
     ASSERT_TRUE(w.game);
