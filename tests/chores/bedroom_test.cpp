@@ -210,6 +210,20 @@ TEST_F(BedroomTest, ADecorationPressedAwayFromItsPlaceStaysInHand) {
     EXPECT_EQ(carried(), 1);
 }
 
+TEST_F(BedroomTest, EffectsBackOnDuringTheCupboardTimerRestartTheTick) {
+    play.toToolInHand(5);
+    play.openCupboards(5);
+    ASSERT_EQ(w.find("barMc").currentFrame(), 7);
+    w.stage.advanceMs(1000);
+    ASSERT_TRUE(w.playing("timesnd"));
+    w.click("snd_mc1");
+    EXPECT_FALSE(w.playing("timesnd"));
+    w.fakes.mixer.clearLog();
+    w.click("snd_mc1");
+    EXPECT_EQ(w.timesPlayed("timesnd"), 1);
+    EXPECT_TRUE(w.playing("timesnd"));
+}
+
 TEST(BedroomPackage, HoldsTheClipsTheLevelNames) {
     ChoresWorld w;
     ASSERT_TRUE(w.game);
