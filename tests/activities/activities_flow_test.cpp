@@ -1,6 +1,8 @@
 // The activities game's final page (the design rebuilt from its record, save, print, replay,
 // the way back to the level choice page) and a playthrough of the whole screen flow that
 // renders every screen.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/activities/activities_world.h"
@@ -118,7 +120,7 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
     // The picture's place and scale on the page do not count.
     w.find("bgMc").setX(120);
     w.find("bgMc").setScaleX(0.5);
-    const auto dir = std::filesystem::temp_directory_path() / "activities-save-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("activities-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");
@@ -307,7 +309,7 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     EXPECT_EQ(design.find("mc1").currentFrame(), w.game->Num1_1);
 
     // Save and print.
-    const auto dir = std::filesystem::temp_directory_path() / "activities-playthrough";
+    const auto dir = std::filesystem::temp_directory_path() / ("activities-playthrough-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");

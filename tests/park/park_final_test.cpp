@@ -1,5 +1,7 @@
 // The park's final page on its real package: saving the picture's own area, printing it over as
 // many pages as it needs, and the two link clips with the address that they build.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,7 +42,7 @@ class ParkSave : public ::testing::Test {
     // One folder per test, so that tests run side by side do not share it.
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
-        (std::string("park-save-") +
+        (std::string("park-save-") + std::to_string(::getpid()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 

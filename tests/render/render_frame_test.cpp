@@ -1,4 +1,6 @@
 // The render_frame tool: its command line, the window layout, and frames of a small package.
+#include <unistd.h>
+
 #include "tools/render/render_frame.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +181,7 @@ TEST(RenderFrame, UnknownSymbolsLabelsAndFramesAreReported) {
 }
 
 TEST(RenderFrame, WritesThePngFileAndReportsABrokenPackage) {
-    const fs::path dir = fs::temp_directory_path() / "render-frame-test";
+    const fs::path dir = fs::temp_directory_path() / ("render-frame-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto bytes = scenePackageBytes();
