@@ -149,7 +149,9 @@ void Kitchen::zoomSceneTo(bool close) {
 }
 
 void Kitchen::later(double ms, void (Kitchen::*step)(), int skipGuard) {
-    g_.delayedStep(ms, kPage, [this, step, skipGuard] {
+    // A step an earlier visit scheduled does nothing in a later one.
+    g_.delayedStep(ms, kPage, [this, step, skipGuard, visit = visit_] {
+        if (visit != visit_) return;
         if (skipGuard == 1 && g_.skipval1 == 1) return;
         if (skipGuard == 2 && g_.skipval2 == 1) return;
         (this->*step)();
@@ -177,6 +179,7 @@ void Kitchen::arrow(int frame) {
 // ---- entry -------------------------------------------------------------------------------
 
 void Kitchen::enter() {
+    ++visit_;
     g_.root().stop();
     g_.restartMusic("bg1", ChoresGame::kMusicVolume);
     ClipRef panel = find("textmc");

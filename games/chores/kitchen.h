@@ -75,6 +75,7 @@ class Kitchen {
     void arrow(int frame);
 
   private:
+    int visit_ = 0;  // counts the page's visits; a step belongs to the visit that scheduled it
     engine::ClipRef find(std::string_view path) const;
     engine::ClipRef sinkClip() const;      // the sink in the sink and intro views
     engine::ClipRef cleaningClip() const;  // the sink-cleaning clip (sink clip frame 15)

@@ -254,5 +254,27 @@ TEST(ChoresKitchen, TheMenuButtonLeavesAndLaterStepsDoNothing) {
     EXPECT_EQ(w.screen(), "selectpage");
 }
 
+// Leaving by the menu and coming straight back runs one chain of steps: the new visit's.
+TEST(ChoresKitchen, AQuickReturnRunsOnlyTheNewVisitsSteps) {
+    auto state = [](KitchenWorld& w) {
+        return std::vector<int>{w.find("textmc").currentFrame(), w.find("arrowMc").currentFrame(),
+                                w.find("kitchenMc").currentFrame(),
+                                static_cast<int>(w.find("textmc").x())};
+    };
+    KitchenWorld fresh;
+    fresh.enterKitchen();
+    KitchenWorld back;
+    back.enterKitchen();
+    back.stage.advanceMs(600);
+    ASSERT_TRUE(back.press("menuBut02"));
+    ASSERT_TRUE(back.click("level2Mc"));
+    ASSERT_EQ(back.screen(), "page2");
+    for (double step : {150.0, 150.0, 300.0, 600.0, 1200.0, 3000.0}) {
+        fresh.stage.advanceMs(step);
+        back.stage.advanceMs(step);
+        EXPECT_EQ(state(back), state(fresh)) << "at " << fresh.stage.nowMs() << " ms";
+    }
+}
+
 }  // namespace
 }  // namespace chores::test
