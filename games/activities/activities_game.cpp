@@ -319,16 +319,7 @@ void ActivitiesGame::selectclick(const std::string& pressed) {
 // ---- toggles, pointer guard, menu button ----------------------------------------------------
 
 void ActivitiesGame::music(const std::string& pressed) {
-    if (pressed != toggles_.musicPart) return;
-    ClipRef toggle = find(toggles_.music);
-    if (toggle.currentFrame() == 1) {
-        bgChannel.stop();
-        toggle.gotoAndStop(2);
-        return;
-    }
-    bgChannel.stop();
-    bgChannel = playSound(isLevel(screen()) ? "bg2" : "bg1", 1000, kMusicVolume);
-    toggle.gotoAndStop(1);
+    toggleMusic(pressed, isLevel(screen()) ? "bg2" : "bg1", kMusicVolume);
 }
 
 void ActivitiesGame::musicFun1(const std::string& pressed) {

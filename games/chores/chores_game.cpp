@@ -371,19 +371,10 @@ void ChoresGame::printFunc() {
 // ---- toggles -----------------------------------------------------------------------------------
 
 void ChoresGame::music(const std::string& pressed) {
-    if (pressed != toggles_.musicPart) return;
-    ClipRef toggle = find(toggles_.music);
-    if (toggle.currentFrame() == 1) {
-        bgChannel.stop();
-        toggle.gotoAndStop(2);
-        return;
-    }
     const std::string s = screen();
     const LevelPage* page = levelPage(s);
     const char* track = page ? page->track : (s == "selectpage" || s == "endpage") ? "bg1" : "bg";
-    bgChannel.stop();
-    bgChannel = playSound(track, 1000, kMusicVolume);
-    toggle.gotoAndStop(1);
+    toggleMusic(pressed, track, kMusicVolume);
 }
 
 void ChoresGame::musicFun1(const std::string& pressed) {

@@ -61,6 +61,21 @@ void GameRoot::restartMusic(std::string_view track, double volume) {
 
 void GameRoot::stopAllSounds() { env_.services.mixer.stopAll(); }
 
+bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track, double volume) {
+    if (pressed != toggles_.musicPart) return false;
+    ClipRef toggle = find(toggles_.music);
+    if (toggle.currentFrame() == 1) {
+        bgChannel.stop();
+        toggle.gotoAndStop(2);
+        return true;
+    }
+    if (track.empty()) return true;
+    bgChannel.stop();
+    bgChannel = playSound(track, 1000, volume);
+    toggle.gotoAndStop(1);
+    return true;
+}
+
 // ---- steps and handlers --------------------------------------------------------------------
 
 void GameRoot::delayedStep(double ms, std::string screenLabel, std::function<void()> step) {

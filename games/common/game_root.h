@@ -52,6 +52,10 @@ public:
     // Stops the music channel and, if music is on, plays `track` from its start 1000 times.
     void restartMusic(std::string_view track, double volume);
     void stopAllSounds();
+    // The music toggle's press handler: a press on its pressable part switches the music off
+    // (frame 2), or on again (frame 1) with `track` from its start, 1000 times at `volume`; on a
+    // screen without music (`track` empty) it stays off. False when the press was elsewhere.
+    bool toggleMusic(const std::string& pressed, const std::string& track, double volume);
     engine::Playback bgChannel;
 
     // --- steps

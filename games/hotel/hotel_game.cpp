@@ -269,21 +269,11 @@ void HotelGame::printFunc() {
 // ---- toggles -----------------------------------------------------------------------------------
 
 void HotelGame::music(const std::string& pressed) {
-    if (pressed != toggles_.musicPart) return;
-    ClipRef toggle = find(toggles_.music);
-    if (toggle.currentFrame() == 1) {
-        bgChannel.stop();
-        toggle.gotoAndStop(2);
-        return;
-    }
     const std::string s = screen();
     std::string track;
     if (s == "startpage" || s == "level1" || s == "endpage") track = "bg";
     if (s == "selectpage" || s == "page2") track = "bg1";
-    if (track.empty()) return;
-    bgChannel.stop();
-    bgChannel = playSound(track, 1000, kMusicVolume);
-    toggle.gotoAndStop(1);
+    toggleMusic(pressed, track, kMusicVolume);
 }
 
 void HotelGame::musicFun1(const std::string& pressed) {

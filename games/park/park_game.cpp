@@ -240,20 +240,8 @@ void ParkGame::printFunc() {
 // ---------------------------------------------------------------
 
 void ParkGame::music(const std::string& pressed) {
-    if (pressed != toggles_.musicPart) return;
-    ClipRef toggle = find(toggles_.music);
-    if (toggle.currentFrame() == 1) {
-        bgChannel.stop();
-        toggle.gotoAndStop(2);
-        return;
-    }
     // Music on again: the track of the screen shown, from its start.
-    toggle.gotoAndStop(1);
-    if (onLevel()) {
-        bg2soundChannel();
-    } else {
-        bg1soundChannel();
-    }
+    toggleMusic(pressed, onLevel() ? "bg2" : "bg1", kMusicVolume);
 }
 
 void ParkGame::musicFun1(const std::string& pressed) {
