@@ -12,8 +12,6 @@ void registerGames(engine::GameModules& modules) {
     modules.add("chores", chores::bindChores);
     modules.add("hotel", hotel::bindHotel);
     modules.add("park", park::bindPark);
-    // The stand-in of a game that is not built yet has no code of its own.
-    modules.add("placeholder", [](engine::GameContext&, const engine::GameEnv&) {});
 }
 
 }  // namespace games
