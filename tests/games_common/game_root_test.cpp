@@ -149,6 +149,28 @@ TEST(GameRoot, HoverGrowthAndItsPointerOut) {
     EXPECT_FALSE(w.stage.root()->hasListener(engine::PointerEvent::Out, "outFun"));
 }
 
+// A control whose origin is its corner (like art placed from far away) grows about the centre
+// of its picture, so that what lay under the pointer stays there, and shrinks back in place.
+TEST(GameRoot, HoverGrowthKeepsTheControlsCentre) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc1");  // its art from its origin to (40, 40), at x 100
+    w.game->addHover(toggle, 0.1, {});
+    const auto before = engine::Driver::centre(toggle);
+    ASSERT_TRUE(before);
+    w.driver.move({101, 1});  // just inside its top-left corner
+    ASSERT_NEAR(toggle.scaleX(), 1.1, 1e-12);
+    const auto grown = engine::Driver::centre(toggle);
+    ASSERT_TRUE(grown);
+    EXPECT_NEAR(grown->x, before->x, 1e-9);
+    EXPECT_NEAR(grown->y, before->y, 1e-9);
+    EXPECT_EQ(w.stage.hitTarget({101, 1}), toggle.lock())
+        << "the corner is still under the pointer";
+    w.driver.move({700, 400});
+    EXPECT_NEAR(toggle.scaleX(), 1.0, 1e-12);
+    EXPECT_NEAR(toggle.x(), 100, 1e-9);
+    EXPECT_NEAR(toggle.y(), 0, 1e-9);
+}
+
 TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {
     World w;
     w.fakes.printJobs.setup().pageWidth = 400;
