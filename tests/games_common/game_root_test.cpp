@@ -1,11 +1,14 @@
 // What the games share: sounds gated by the toggles, delayed steps with their screen guard,
 // hover growth, the loading bar, and printing and saving the final picture.
+#include "games/common/game_root.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_library.h"
 #include "engine/testing/driver.h"
-#include "games/common/game_root.h"
+#include "tests/support/close_button.h"
 
 namespace games {
 namespace {
@@ -169,6 +172,29 @@ TEST(GameRoot, HoverGrowthKeepsTheControlsCentre) {
     EXPECT_NEAR(toggle.scaleX(), 1.0, 1e-12);
     EXPECT_NEAR(toggle.x(), 100, 1e-9);
     EXPECT_NEAR(toggle.y(), 0, 1e-9);
+}
+
+// The close-button check of the games' screens: a live clip in the bottom-left corner is
+// found at both window sizes, a known one passes, and a known one that moved away fails.
+TEST(GameRoot, TheCloseButtonCheckFindsLiveClipsInTheCornerAndKeepsItsTableShrinking) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc");
+    toggle.setButtonMode(true);
+    toggle.setX(10);
+    toggle.setY(440);
+    const auto area = w.stage.root();
+    const auto found = tt::test::underCloseButton(w.root, area);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, "snd_mc");
+    EXPECT_EQ(found[0].windows, "1280x720 800x480");
+    EXPECT_NONFATAL_FAILURE(tt::test::checkCloseButton("test", "s", w.root, area, {}),
+                            "test, s, snd_mc");
+    tt::test::checkCloseButton("test", "s", w.root, area, {{"s", "snd_mc"}});
+    toggle.setX(300);
+    EXPECT_TRUE(tt::test::underCloseButton(w.root, area).empty());
+    EXPECT_NONFATAL_FAILURE(
+        tt::test::checkCloseButton("test", "s", w.root, area, {{"s", "snd_mc"}}),
+        "no longer under the close button");
 }
 
 TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {
