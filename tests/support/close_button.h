@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/stage/stage.h"
+#include "tests/support/live_clips.h"
 
 namespace tt::test {
 
@@ -76,13 +77,6 @@ inline bool namesAZone(const std::string& name) {
     return lower.find("hit") != std::string::npos;
 }
 
-inline bool takesPresses(const engine::Clip& c) {
-    using engine::PointerEvent;
-    return c.pressable() &&
-           (c.buttonMode() || c.hasListenerFor(PointerEvent::Press) ||
-            c.hasListenerFor(PointerEvent::Release) || c.hasListenerFor(PointerEvent::Click));
-}
-
 // Visits the visible clips below `c`: `pressesHere` tells whether presses still reach them as
 // themselves (false inside a clip whose children take none).
 template <class Fn>
@@ -107,7 +101,7 @@ inline std::vector<CloseOffender> underCloseButton(const engine::ClipPtr& root,
     if (!root || !area) return found;
     cb::visit(root, "", true, [&](const engine::Clip& c, const std::string& path, bool presses) {
         if (path.empty()) return;
-        const bool counts = (presses && cb::takesPresses(c)) || cb::namesAZone(c.name());
+        const bool counts = (presses && takesPresses(c)) || cb::namesAZone(c.name());
         if (!counts) return;
         const auto b = c.boundsIn(area.get());
         if (!b || b->w <= 0 || b->h <= 0) return;

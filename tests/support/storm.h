@@ -25,6 +25,7 @@
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
 #include "engine/testing/driver.h"
+#include "tests/support/live_clips.h"
 
 namespace tt::test {
 
@@ -65,32 +66,6 @@ struct StormTally {
     int returns = 0;  // times the storm had left the level and was brought back
     double ms = 0;    // virtual time passed
 };
-
-// The clips of `base`'s subtree that take presses: visible with all their ancestors, pressable,
-// and in button mode or with a press, release or click handler of their own. Inside a clip
-// whose children do not take presses, only that clip counts.
-inline void collectLiveClips(const engine::ClipPtr& c, std::vector<engine::ClipRef>& out) {
-    if (!c || !c->visible()) return;
-    using engine::PointerEvent;
-    if (c->pressable() &&
-        (c->buttonMode() || c->hasListenerFor(PointerEvent::Press) ||
-         c->hasListenerFor(PointerEvent::Release) || c->hasListenerFor(PointerEvent::Click))) {
-        out.emplace_back(c);
-    }
-    if (!c->childrenPressable()) return;
-    for (const auto& k : c->children()) collectLiveClips(k, out);
-}
-
-inline std::vector<engine::ClipRef> liveClips(const engine::ClipRef& base) {
-    std::vector<engine::ClipRef> out;
-    auto c = base.lock();
-    if (!c) return out;
-    for (auto* at = c->parent(); at; at = at->parent()) {
-        if (!at->visible()) return out;
-    }
-    collectLiveClips(c, out);
-    return out;
-}
 
 class Storm {
   public:
