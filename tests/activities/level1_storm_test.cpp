@@ -115,7 +115,7 @@ struct Level1Storm : ::testing::Test {
 TEST_F(Level1Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
     tt::test::StormSpec spec;
     spec.seed = 1011;
-    spec.events = tt::test::stormEvents(20000);
+    spec.events = tt::test::stormEvents();
     spec.area = {0, 70, 1280, 650};
     spec.live = w.root;
     spec.menuAndBack = [this] { menuAndBack(); };

@@ -12,7 +12,8 @@
 //   spec.menuAndBack = [&] { leave(); enter(); };
 //   tt::test::runStorm(w.driver, spec);
 //
-// The number of events is small enough for CI; TT_STORM_EVENTS sets another for longer runs.
+// The number of events (10000 by default) keeps a level's storm within a few seconds in the
+// sanitizer build; TT_STORM_EVENTS sets another for longer runs.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -30,7 +31,7 @@
 namespace tt::test {
 
 // The events of a storm: TT_STORM_EVENTS when it is set to a positive number, else `fallback`.
-inline int stormEvents(int fallback = 20000) {
+inline int stormEvents(int fallback = 10000) {
     if (const char* v = std::getenv("TT_STORM_EVENTS")) {
         const long n = std::strtol(v, nullptr, 10);
         if (n > 0) return static_cast<int>(n);
