@@ -9,12 +9,15 @@ using engine::PointerEvent;
 using engine::PointerInfo;
 
 LevelBase::LevelBase(GameRoot& root, std::string label)
-    : root_(root), label_(std::move(label)),
+    : root_(root),
+      label_(std::move(label)),
       steps_([this](double ms, const std::string& name) { after(ms, name); }) {
     root_.addLevel(*this);
 }
 
-LevelBase::~LevelBase() { root_.removeLevel(*this); }
+LevelBase::~LevelBase() {
+    root_.removeLevel(*this);
+}
 
 void LevelBase::enter() {
     ++visit_;
@@ -89,8 +92,8 @@ void LevelBase::stopsOnLeave(engine::Playback& channel) {
 // ---- controls ------------------------------------------------------------------------------
 
 LevelBase::Once* LevelBase::once(const std::string& name) {
-    auto it = std::find_if(onces_.begin(), onces_.end(),
-                           [&](const Once& o) { return o.name == name; });
+    auto it =
+        std::find_if(onces_.begin(), onces_.end(), [&](const Once& o) { return o.name == name; });
     return it == onces_.end() ? nullptr : &*it;
 }
 
@@ -102,15 +105,16 @@ void LevelBase::wireOnce(const ClipRef& control, const std::string& name, std::f
     } else {
         onces_.push_back({name, control, true});
     }
-    root_.wireButton(control, name,
-                     [this, name, fn = std::move(fn)] {
-                         Once* o = once(name);
-                         if (!o || !o->armed) return;
-                         o->armed = false;
-                         o->control.setButtonMode(false);
-                         fn();
-                     },
-                     event);
+    root_.wireButton(
+        control, name,
+        [this, name, fn = std::move(fn)] {
+            Once* o = once(name);
+            if (!o || !o->armed) return;
+            o->armed = false;
+            o->control.setButtonMode(false);
+            fn();
+        },
+        event);
 }
 
 void LevelBase::rearm(const std::string& name) {
@@ -121,8 +125,8 @@ void LevelBase::rearm(const std::string& name) {
 }
 
 bool LevelBase::armed(const std::string& name) const {
-    auto it = std::find_if(onces_.begin(), onces_.end(),
-                           [&](const Once& o) { return o.name == name; });
+    auto it =
+        std::find_if(onces_.begin(), onces_.end(), [&](const Once& o) { return o.name == name; });
     return it != onces_.end() && it->armed;
 }
 
@@ -131,7 +135,9 @@ void LevelBase::dormant(const ClipRef& clip) {
     clip.setChildrenPressable(false);
 }
 
-void LevelBase::wake(const ClipRef& clip) { clip.setPressable(true); }
+void LevelBase::wake(const ClipRef& clip) {
+    clip.setPressable(true);
+}
 
 // ---- the carrier ---------------------------------------------------------------------------
 

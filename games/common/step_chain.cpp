@@ -11,7 +11,9 @@ void StepChain::add(StepDef def) {
     steps_[std::move(name)] = std::move(def);
 }
 
-bool StepChain::has(std::string_view name) const { return steps_.find(name) != steps_.end(); }
+bool StepChain::has(std::string_view name) const {
+    return steps_.find(name) != steps_.end();
+}
 
 bool StepChain::run(std::string_view name) {
     auto it = steps_.find(name);
