@@ -30,10 +30,6 @@ constexpr std::array<LevelPage, 4> kPages{{
      true, false, true, 495, 45},
 }};
 
-// The steps of the levels that the bars call when a timer ends.
-constexpr std::array<const char*, 5> kBarSteps{"feedFunc_43", "feedFunc_50", "washFunc_11",
-                                               "washFunc_15", "washFunc_20"};
-
 }  // namespace
 
 const LevelPage* levelPage(std::string_view label) {
@@ -76,9 +72,6 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
     kitchen_ = makeKitchen(*this);
     bedroom_ = std::make_shared<Bedroom>(*this);
-    for (const char* step : kBarSteps) {
-        method(step, [this, name = std::string(step)] { runLevelStep(name); });
-    }
     if (auto ctx = root.context()) {
         struct Channel {
             const char* name;
@@ -97,11 +90,6 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
             ctx->methods.addChannel(c.name, [this, field = c.field] { (this->*field).stop(); });
         }
     }
-}
-
-void ChoresGame::runLevelStep(const std::string& name) {
-    auto it = levelSteps.find(name);
-    if (it != levelSteps.end() && it->second) it->second();
 }
 
 void ChoresGame::enterScreen(const std::string& label, int frame) {
@@ -247,46 +235,12 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     menu.setButtonMode(true);
     menu.setChildrenPressable(false);
     hoverControl(menu);
-    if (label == "page3") {
-        laundry_->enter();
-        return;
-    }
-    if (label == "page4") {
-        ironing_->enter();
-        return;
-    }
-    const LevelPage* p = &page;
-    stage().root()->on(
-        PointerEvent::Press, page.pressHandler,
-        [this](const PointerInfo& info) { menuButton(info.targetName); }, root().lock());
-    stage().root()->on(
-        PointerEvent::Move, page.moveHandler, [this, p](const PointerInfo&) { guardPointer(*p); },
-        root().lock());
     if (label == "page1") {
         bedroom_->enter();
-        return;
-    }
-    // A stand-in for the level's chores: finishing it sets the progress as the level does.
-    ClipRef finish = find("finishLevelBtn");
-    hoverControl(finish);
-    wireButton(finish, "finishLevel", [this, p] { finishLevelStandIn(*p); });
-}
-
-void ChoresGame::finishLevelStandIn(const LevelPage& page) {
-    rollsound1();
-    removeLevelHandlers(page);
-    const std::string label = page.label;
-    if (label == "page1") {
-        levelcount1 = 2;
-        root().gotoAndStop("selectpage");
-    } else if (label == "page2") {
-        levelcount1 = 3;
-        root().gotoAndStop("selectpage");
     } else if (label == "page3") {
-        root().gotoAndStop("page4");
-    } else {
-        levelcount1 = 4;
-        root().gotoAndStop("endpage");
+        laundry_->enter();
+    } else if (label == "page4") {
+        ironing_->enter();
     }
 }
 
@@ -478,33 +432,32 @@ void ChoresGame::shower2sound() {
 // ---- the play kit
 // ---------------------------------------------------------------------------------
 
+games::HandCarrier ChoresGame::hand() const {
+    games::HandCarrier h(stage(), carrier(), "hitMc");
+    // The ironing's bare hand (frame 2) holds nothing.
+    if (screen() == "page4") h.setEmptyFrames({2});
+    return h;
+}
+
 void ChoresGame::pickThing(int frame) {
     carrier().gotoAndStop(frame);
-    followPointer(true);
+    hand().follow(true);
 }
 
 void ChoresGame::putThing() {
-    carrier().gotoAndStop(1);
-    stage().setSystemPointerVisible(true);
+    hand().emptyHand();
 }
 
 void ChoresGame::startFun1() {
-    followPointer(true);
+    hand().follow(true);
 }
 
 void ChoresGame::stopFun1() {
-    const ClipRef c = carrier();
-    if (stage().followed() == c) stage().stopFollow();
-    c.gotoAndStop(1);
-    c.setX(kParkX);
-    stage().setSystemPointerVisible(true);
+    hand().park(kParkX);
 }
 
 void ChoresGame::followPointer(bool hidePointer) {
-    const ClipRef c = carrier();
-    if (auto clip = c.lock()) stage().follow(clip);
-    c.setVisible(true);
-    stage().setSystemPointerVisible(!hidePointer);
+    hand().follow(hidePointer);
 }
 
 void ChoresGame::endRub() {
@@ -517,11 +470,7 @@ void ChoresGame::guardPointer(const LevelPage& page) {
     std::vector<ClipRef> controls{find(page.menuButton), find(toggles_.effects),
                                   find(toggles_.music)};
     if (page.guardsSkip) controls.push_back(find("skip01"));
-    if (page.ironingHand) {
-        pointerGuard(stage(), carrier(), controls, {1, 2});
-    } else {
-        pointerGuard(stage(), carrier(), controls, {1});
-    }
+    hand().guard(controls);
 }
 
 void ChoresGame::showText(int frame) {

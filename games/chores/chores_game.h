@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "games/common/game_root.h"
+#include "games/common/hand_carrier.h"
 
 namespace chores {
 
@@ -64,10 +65,6 @@ class ChoresGame : public games::GameRoot {
     engine::Playback mach02soundChannel;   // the bedroom's third tool
     engine::Playback shower2soundChannel;  // the kitchen tap
 
-    // Steps of the levels that the kit's clips call by name (the bars' timer ends); each level
-    // puts its own step here.
-    std::map<std::string, std::function<void()>> levelSteps;
-    void runLevelStep(const std::string& name);
 
     // Screens.
     void loading();
@@ -109,6 +106,8 @@ class ChoresGame : public games::GameRoot {
 
     // --- the play kit
     engine::ClipRef carrier() const { return find("dragMc"); }
+    // The carrier as the page shown holds it (its tip hitMc; the ironing's bare hand empty).
+    games::HandCarrier hand() const;
     // Pick on the bedroom, laundry and ironing pages: the carrier shows the thing's frame and
     // follows the pointer; the system pointer hides.
     void pickThing(int frame);
@@ -141,7 +140,6 @@ class ChoresGame : public games::GameRoot {
     void enterSelectPage();
     void enterEndPage();
     void enterLevel(const LevelPage& page);
-    void finishLevelStandIn(const LevelPage& page);
     std::shared_ptr<ChoresLaundry> laundry_;  // "page3"
     std::shared_ptr<ChoresIroning> ironing_;  // "page4"
     std::shared_ptr<Bedroom> bedroom_;        // the first level, made on its first visit

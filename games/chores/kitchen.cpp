@@ -130,7 +130,7 @@ bool Kitchen::tipOver(std::string_view path) const {
 }
 
 bool Kitchen::tipOver(const ClipRef& zone) const {
-    return tipOverlaps(g_.carrier(), zone);
+    return g_.hand().tipOverlaps(zone);
 }
 
 void Kitchen::moveTo(const ClipRef& clip, std::optional<double> x, std::optional<double> y,
