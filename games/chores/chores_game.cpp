@@ -70,7 +70,7 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
         {"bg1soundChannel", &ChoresGame::bg1soundChannel},
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
-    kitchen_ = makeKitchen(*this);
+    kitchen_ = std::make_shared<Kitchen>(*this);
     bedroom_ = std::make_shared<Bedroom>(*this);
     if (auto ctx = root.context()) {
         struct Channel {
@@ -141,8 +141,7 @@ void ChoresGame::enterStartPage() {
     root().stop();
     playEntryAnimation(find("maskAnim"));
     find("tweenmc1").gotoAndPlay(2);
-    i = i1 = i2 = i3 = 0;
-    countdream = countM = countt1 = skipval1 = skipval2 = checkNum1 = LevNum = 0;
+    countdream = countM = 0;
     levelcount1 = 0;
     ClipRef playbut = find("playbut");
     wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });

@@ -51,9 +51,7 @@ class ChoresGame : public games::GameRoot {
     std::string gameName;
     int levelcount1 = 0;  // levels finished, counted from 1 (1: none yet, 4: all)
     int countM = 0;
-    int countt1 = 0, LevNum = 0, skipval1 = 0, skipval2 = 0, checkNum1 = 0;
     int countdream = 0;  // 1 while the pointer is held down in the ironing
-    int i = 0, i1 = 0, i2 = 0, i3 = 0;
     int randomwords = 0;  // the praise word last drawn, 1 to 4
     // The more-games address (a build setting, empty by default).
     std::string moreGamesAddress;
@@ -129,6 +127,8 @@ class ChoresGame : public games::GameRoot {
     void fadeText();
     // A praise: the panel to its praise frame (1, or 4 in the bedroom and the ironing).
     void praise(int frame = 1);
+
+    Kitchen& kitchen() const { return *kitchen_; }
 
   protected:
     void enterScreen(const std::string& label, int frame) override;

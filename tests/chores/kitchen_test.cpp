@@ -4,6 +4,7 @@
 // build/screens/chores_kitchen_*.png.
 #include <gtest/gtest.h>
 
+#include "games/chores/kitchen.h"
 #include "tests/chores/kitchen_play.h"
 
 namespace chores::test {
@@ -33,7 +34,7 @@ TEST(ChoresKitchen, PlaysFromItsEntryToItsResultPanel) {
     w.renderScreen("kitchen_4_step_menu");
     EXPECT_EQ(w.find("stepBtn1").currentFrame(), 2);
     w.pressStep(1);
-    EXPECT_EQ(w.game->LevNum, 1);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
     w.stage.advanceMs(1500);
     ASSERT_EQ(w.arrowFrame(), 2);
     w.renderScreen("kitchen_5_tub");
@@ -69,7 +70,7 @@ TEST(ChoresKitchen, PlaysFromItsEntryToItsResultPanel) {
         w.washDish();
         ASSERT_EQ(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).currentFrame(), 3) << k;
     }
-    EXPECT_EQ(w.game->countt1, 0);
+    EXPECT_EQ(w.game->kitchen().countt1, 0);
     ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2);
     w.stage.advanceMs(1100);
     w.renderScreen("kitchen_10_step_menu_sink");
@@ -189,7 +190,7 @@ TEST(ChoresKitchen, TheOutfitGoesOnInEitherOrderAndTheMenuWaitsForBoth) {
     EXPECT_TRUE(w.find("stepBtn1").visible());
     // A shown button that is not open does nothing.
     w.press("stepBtn2");
-    EXPECT_EQ(w.game->LevNum, 0);
+    EXPECT_EQ(w.game->kitchen().LevNum, 0);
 }
 
 TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
@@ -201,7 +202,7 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     w.washDish();
     EXPECT_NEAR(w.find("skip01").y(), 435, 0.5);
     ASSERT_TRUE(w.press("skip01"));
-    EXPECT_EQ(w.game->skipval1, 1);
+    EXPECT_EQ(w.game->kitchen().skipval1, 1);
     for (int k = 1; k <= 12; ++k) {
         EXPECT_TRUE(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).visible()) << k;
     }
@@ -209,7 +210,7 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     EXPECT_FALSE(w.find("stepBtn2").visible() && w.find("stepBtn2").currentFrame() == 2);
     w.stage.advanceMs(1600);
     EXPECT_EQ(w.find("stepBtn2").currentFrame(), 2);
-    EXPECT_EQ(w.game->LevNum, 1);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
     // The drying after a skipped washing still takes the dishes in order.
     w.stage.advanceMs(1000);
     w.sinkStep();
