@@ -20,14 +20,10 @@ using engine::PointerInfo;
 namespace {
 
 constexpr std::array<LevelPage, 4> kPages{{
-    {"page1", "bg", "menuBut01", true, true, false, "clickFunc3", "moveFun31", "", true, false,
-     false, 575, 70},
-    {"page2", "bg1", "menuBut02", false, false, true, "DownFun01", "MoveFun01", "UpFun01", false,
-     true, false, 490, 80},
-    {"page3", "bg", "menuBut002", true, false, false, "clickFunc4", "moveFun32", "", true, false,
-     false, 275, 60},
-    {"page4", "bg", "menuBut002", true, false, false, "clickFunc5", "moveFun33", "clickFunc05",
-     true, false, true, 495, 45},
+    {"page1", "bg", "menuBut01", true, true, false, 575, 70},
+    {"page2", "bg1", "menuBut02", false, false, true, 490, 80},
+    {"page3", "bg", "menuBut002", true, true, false, 275, 60},
+    {"page4", "bg", "menuBut002", true, true, false, 495, 45},
 }};
 
 }  // namespace
@@ -243,27 +239,12 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     }
 }
 
-void ChoresGame::removeLevelHandlers(const LevelPage& page) {
-    for (auto [event, name] : {std::pair{PointerEvent::Press, page.pressHandler},
-                               std::pair{PointerEvent::Move, page.moveHandler},
-                               std::pair{PointerEvent::Release, page.releaseHandler}}) {
-        if (*name) stage().root()->off(event, name);
-    }
-}
-
 bool ChoresGame::menuButton(const std::string& pressed) {
     const LevelPage* page = levelPage(screen());
     if (!page || pressed != page->menuButton) return false;
     if (page->menuNeedsButtonMode && !find(page->menuButton).buttonMode()) return false;
     rollsound1();
-    showersoundChannel.stop();
-    watersoundChannel.stop();
-    if (page->stopsMach) {
-        mach01soundChannel.stop();
-        mach02soundChannel.stop();
-    }
-    if (page->stopsShower2) shower2soundChannel.stop();
-    removeLevelHandlers(*page);
+    // Leaving the page stops its loops and removes its handlers (each level's leave()).
     root().gotoAndStop("selectpage");
     return true;
 }

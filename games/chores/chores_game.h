@@ -18,22 +18,16 @@ class Kitchen;
 class ChoresLaundry;
 class ChoresIroning;
 
-// What the root knows of each level page: its menu button, its loops, the names of the
-// handlers it places on the whole screen of the app, and the kit's values for it.
+// What the root knows of each level page: its music, its menu button and the kit's values for
+// it. Its handlers and loops are the level's own (its leave() removes and stops them).
 struct LevelPage {
     const char* label;
     const char* track;  // "bg" or "bg1"
     const char* menuButton;
     bool menuNeedsButtonMode;  // the button acts only while its button mode is on
-    bool stopsMach;            // its menu button also stops the two bedroom loops
-    bool stopsShower2;         // ... or the kitchen tap
-    const char* pressHandler;
-    const char* moveHandler;
-    const char* releaseHandler;  // "" when the page has none
-    bool guardTestsLabel;        // the pointer guard runs only while the page is shown
-    bool guardsSkip;             // the kitchen's skip button is guarded too
-    bool ironingHand;            // carrier frame 2 (the ironing hand) counts as carrying nothing
-    double panelX, panelY;       // where the page places the text panel
+    bool guardTestsLabel;      // the pointer guard runs only while the page is shown
+    bool guardsSkip;           // the kitchen's skip button is guarded too
+    double panelX, panelY;     // where the page places the text panel
 };
 
 // The four level pages; nothing for another label.
@@ -51,7 +45,7 @@ class ChoresGame : public games::GameRoot {
     std::string gameName;
     int levelcount1 = 0;  // levels finished, counted from 1 (1: none yet, 4: all)
     int countM = 0;
-    int countdream = 0;  // 1 while the pointer is held down in the ironing
+    int countdream = 0;   // 1 while the pointer is held down in the ironing
     int randomwords = 0;  // the praise word last drawn, 1 to 4
     // The more-games address (a build setting, empty by default).
     std::string moreGamesAddress;
@@ -62,7 +56,6 @@ class ChoresGame : public games::GameRoot {
     engine::Playback mach01soundChannel;   // the vacuum cleaner
     engine::Playback mach02soundChannel;   // the bedroom's third tool
     engine::Playback shower2soundChannel;  // the kitchen tap
-
 
     // Screens.
     void loading();
@@ -77,8 +70,6 @@ class ChoresGame : public games::GameRoot {
     void printFunc();
     // A press on a level's menu button: true when it left the level.
     bool menuButton(const std::string& pressed);
-    // Removes the handlers that the page placed on the whole screen of the app.
-    void removeLevelHandlers(const LevelPage& page);
 
     // Effect sounds, each only while effects are on.
     void rollsound1();
