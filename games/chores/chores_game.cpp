@@ -9,6 +9,7 @@
 #include "games/chores/kitchen.h"
 #include "games/chores/laundry.h"
 #include "games/chores/play_kit.h"
+#include "games/common/level_motion.h"
 #include "games/common/link_clip.h"
 
 namespace chores {
@@ -251,16 +252,6 @@ bool ChoresGame::menuButton(const std::string& pressed) {
 
 // ---- end page --------------------------------------------------------------------------------
 
-void ChoresGame::startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
-                             const ClipRef& clip, double seconds) {
-    engine::TransitionDef def;
-    def.kind = kind;
-    def.direction = direction;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    env().transitions.start(clip, def);
-}
-
 void ChoresGame::enterEndPage() {
     root().stop();
     bg1soundChannel();
@@ -268,8 +259,7 @@ void ChoresGame::enterEndPage() {
     find("starmc1a").gotoAndStop(2);
     finalsndsound();
     playEntryAnimation(find("maskAnim"));
-    startEffect(engine::TransitionKind::Zoom, engine::TransitionDirection::In, find("finalmc01"),
-                0.5);
+    games::zoomIn(env(), find("finalmc01"), 0.5);
     struct Btn {
         const char* name;
         const char* handler;
@@ -456,11 +446,11 @@ void ChoresGame::guardPointer(const LevelPage& page) {
 void ChoresGame::showText(int frame) {
     ClipRef panel = find("textmc");
     panel.gotoAndStop(frame);
-    startEffect(engine::TransitionKind::Photo, engine::TransitionDirection::In, panel, 1);
+    games::photoIn(env(), panel, 1);
 }
 
 void ChoresGame::fadeText() {
-    startEffect(engine::TransitionKind::Fade, engine::TransitionDirection::Out, find("textmc"), 1);
+    games::fadeOut(env(), find("textmc"), 1);
 }
 
 void ChoresGame::praise(int frame) {

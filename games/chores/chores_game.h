@@ -134,8 +134,6 @@ class ChoresGame : public games::GameRoot {
     std::shared_ptr<ChoresLaundry> laundry_;  // "page3"
     std::shared_ptr<ChoresIroning> ironing_;  // "page4"
     std::shared_ptr<Bedroom> bedroom_;        // the first level, made on its first visit
-    void startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
-                     const engine::ClipRef& clip, double seconds);
 };
 
 // Binds the chores game's classes to its package's class names.

@@ -64,11 +64,6 @@ void photoIn(const engine::GameEnv& env, const engine::ClipRef& clip, double sec
                0);
 }
 
-void fadeIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds) {
-    transition(env, clip, engine::TransitionKind::Fade, engine::TransitionDirection::In, seconds,
-               0);
-}
-
 void fadeOut(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds) {
     transition(env, clip, engine::TransitionKind::Fade, engine::TransitionDirection::Out, seconds,
                0);

@@ -27,8 +27,7 @@ void slideScaled(const engine::GameEnv& env, const engine::ClipRef& clip, double
                  engine::Easing easing = engine::Easing::StrongOut);
 // A photo flash in (the clip appears from a bright flash), strong ease-out.
 void photoIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
-// A fade in or out, strong ease-out.
-void fadeIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
+// A fade out, strong ease-out.
 void fadeOut(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
 
 // SceneZoom: the scene clip moves from where it is to (x, y) at `scale` with separate tweens of

@@ -36,6 +36,12 @@ struct LevelWorld : World {
     }
     void goBack() { root->gotoAndStop("startPage"); }
     bool pointerShown() const { return stage.cursor().systemVisible; }
+    // The name of what each press on the screen reached, last first.
+    std::string pressed;
+    void recordPresses() {
+        level.listen(PointerEvent::Press, "pressFun",
+                     [this](const PointerInfo& p) { pressed = p.targetName; });
+    }
 };
 
 TEST(LevelBase, AStepOfAnEarlierVisitNeverRuns) {
@@ -133,26 +139,22 @@ TEST(LevelBase, AClipIsPressableOnlyOnceItsStepComes) {
     LevelWorld w;
     w.visit();
     ClipRef thing = w.level.find("thing");
-    std::string pressed;
-    w.level.listen(PointerEvent::Press, "pressFun",
-                   [&](const PointerInfo& p) { pressed = p.targetName; });
+    w.recordPresses();
     LevelBase::dormant(thing);
     w.driver.moveOver(thing);
     w.driver.pressOn(thing);
-    EXPECT_NE(pressed, "thing");
+    EXPECT_NE(w.pressed, "thing");
     LevelBase::wake(thing);
     w.driver.moveOver(thing);
     w.driver.pressOn(thing);
-    EXPECT_EQ(pressed, "thing");
+    EXPECT_EQ(w.pressed, "thing");
 }
 
 TEST(HandCarrier, HoldsOneThingAndNeverCatchesAPress) {
     LevelWorld w;
     w.visit();
     ClipRef thing = w.level.find("thing");
-    std::string pressed;
-    w.level.listen(PointerEvent::Press, "pressFun",
-                   [&](const PointerInfo& p) { pressed = p.targetName; });
+    w.recordPresses();
     const HandCarrier hand = w.level.carrier();
     ASSERT_TRUE(hand.pickUp(2));
     EXPECT_FALSE(hand.pickUp(3)) << "something is in hand";
@@ -161,7 +163,7 @@ TEST(HandCarrier, HoldsOneThingAndNeverCatchesAPress) {
     w.driver.moveOver(thing);
     ASSERT_TRUE(hand.tipOverlaps(thing));
     w.driver.pressOn(thing);
-    EXPECT_EQ(pressed, "thing");
+    EXPECT_EQ(w.pressed, "thing");
     hand.putDown();
     EXPECT_TRUE(hand.pickUp(3));
 }
