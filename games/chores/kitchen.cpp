@@ -500,6 +500,12 @@ void Kitchen::dt1_Fun028() {
 
 // ---- the skip button ---------------------------------------------------------------------
 
+void Kitchen::skipAway() {
+    ClipRef skip = find("skip01");
+    skip.setPressable(false);
+    games::slide(env(), skip, std::nullopt, 600);
+}
+
 void Kitchen::skipPressed() {
     ClipRef skip = find("skip01");
     g_.rollsound1();
@@ -735,6 +741,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
             later(3000, &Kitchen::dt1_Fun07, 1);
         } else {
             countt1 = 0;
+            skipAway();  // the washing is done: its skip must not act in the step menu
             g_.appear1sound();
             games::slide(env(), find("kitchenMc.tubMc1"), -570, std::nullopt);
             games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
@@ -788,6 +795,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
                 later(3000, &Kitchen::dt1_Fun023, 2);
             } else {
                 countt1 = 0;
+                skipAway();  // the drying is done: its skip must not act on the result
                 g_.appear1sound();
                 games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
                 later(3000, &Kitchen::dt1_Fun026);

@@ -90,6 +90,8 @@ class Kitchen : public games::LevelBase {
     void zoomSceneTo(bool close);
     void later(double ms, void (Kitchen::*step)(), int skipGuard = 0);
     void skipPressed();
+    // The skip button leaves and takes no presses (its chore is done or skipped).
+    void skipAway();
 
     ChoresGame& g_;
 };

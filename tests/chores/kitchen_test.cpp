@@ -2,9 +2,10 @@
 // dishes, the sink, the drying into the cupboard, the skip button and the result panel; with a
 // playthrough from the level's entry to its end drawing its screens to
 // build/screens/chores_kitchen_*.png.
+#include "games/chores/kitchen.h"
+
 #include <gtest/gtest.h>
 
-#include "games/chores/kitchen.h"
 #include "tests/chores/kitchen_play.h"
 
 namespace chores::test {
@@ -218,6 +219,26 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     w.dryDish(1);
     EXPECT_EQ(w.find("kitchenMc.dish1").currentFrame(), 5);
     EXPECT_EQ(w.find("kitchenMc.tubMc2").currentFrame(), 2);
+}
+
+TEST(ChoresKitchen, TheSkipLeavesWithTheWashingDoneAndAPressOnItInTheStepMenuDoesNothing) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    for (int k = 1; k <= Kitchen::kDishes; ++k) w.washDish();
+    EXPECT_FALSE(w.find("skip01").pressable());
+    w.stage.advanceMs(3000);
+    ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2) << "the step menu with the sink open";
+    EXPECT_NEAR(w.find("skip01").y(), 600, 0.5);
+    w.press("skip01");
+    w.releaseHere();
+    EXPECT_EQ(w.game->kitchen().skipval1, 0);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
+    // The sink step, then no second step menu comes over it.
+    w.pressStep(2);
+    w.stage.advanceMs(5000);
+    EXPECT_EQ(w.game->kitchen().LevNum, 2);
+    EXPECT_FALSE(w.find("stepBtn3").visible()) << "no step menu before the sink is clean";
 }
 
 TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
