@@ -6,6 +6,23 @@
 // The root calls enter() on the level's entry; leave() runs by itself when the root arrives at
 // another screen (and may be called early, e.g. by a menu button). A level's own quirks go in
 // onEnter() / onLeave(): which loops it stops, which controls it guards.
+//
+//   class Attic : public games::LevelBase {
+//     public:
+//       explicit Attic(MyGame& g) : LevelBase(g, "page1"), g_(g) {
+//           useCarrier("dragMc", "hitMc");
+//           stopsOnLeave(g.vacuumChannel);
+//           steps().add("feedFunc_1", [this] { ... }, 800, "feedFunc_2");
+//           steps().callableFrom(g, {"feedFunc_9"}, [this] { return shown(); });
+//       }
+//     protected:
+//       void onEnter() override {
+//           listen(engine::PointerEvent::Press, "clickFunc", [this](auto& p) { press(p); });
+//           wireOnce(find("finalMc.nextBut"), "nextFun", [this] { ... });
+//           after(500, "feedFunc_1");
+//       }
+//   };
+//   // in the game root's screen entry:  attic_.enter();
 #include <functional>
 #include <initializer_list>
 #include <optional>
