@@ -221,7 +221,49 @@ TEST(ActivitiesLevel2, ClearEmptiesTheLayersOfTheFirstPageShown) {
     openCategory(w, 1);
     ASSERT_TRUE(dropOnDesign(w, "aa4"));
     EXPECT_EQ(w.find("cardMc.mc1").currentFrame(), 4);
-    EXPECT_EQ(w.find("cardMc.mc1.m1.n1").currentLabel(), "end") << "its pattern went with it";
+    EXPECT_EQ(w.find("cardMc.mc1.m1.n1").currentFrame(), 4) << "the bb layer keeps its item";
+}
+
+// The cloth choice is made once per showing: a cloth pressed while the panel zooms away after
+// the confirm neither replaces the confirmed one nor brings its guide.
+TEST(ActivitiesLevel2, AClothPressedWhileTheChoiceZoomsAwayIsNotTaken) {
+    Level2World w;
+    w.stage.advanceMs(1500);
+    ASSERT_TRUE(w.click("boxPanel.Mcc.select1"));
+    w.stage.advanceMs(1100);
+    ASSERT_TRUE(w.click("boxPanel.NextBut1"));
+    w.stage.advanceMs(200);
+    w.click("boxPanel.Mcc.select2");
+    w.stage.advanceMs(300);
+    w.click("boxPanel.NextBut1");
+    EXPECT_EQ(w.level().cloth(), 1);
+    EXPECT_EQ(w.find("clothMc").currentFrame(), 1);
+    w.stage.advanceMs(1100);
+    ASSERT_TRUE(w.click("iconMc"));
+    w.stage.advanceMs(600);
+    EXPECT_EQ(w.find("dragarr1").currentFrame(), 2) << "cloth 1's first line";
+    stroke(w);
+    w.stage.advanceMs(5000);
+    EXPECT_EQ(w.find("dragarr1").currentFrame(), 3) << "then its second";
+}
+
+// Finishing with a decoration still in hand (a second press before the release): the level
+// choice page shows the system pointer
+// and the carrier holds nothing.
+TEST(ActivitiesLevel2, FinishingWithADecorationInHandShowsThePointer) {
+    Level2World w;
+    ASSERT_TRUE(toDecoration(w, 2));
+    ASSERT_TRUE(w.find("finishBut01").visible());
+    openCategory(w, 4);
+    // Held down, not let go: the next press comes with the decoration still in hand.
+    ASSERT_TRUE(w.press("panMc01.dd3"));
+    ASSERT_EQ(w.carrier().currentFrame(), 10);
+    ASSERT_FALSE(w.stage.cursor().systemVisible);
+    ASSERT_TRUE(w.press("finishBut01"));
+    ASSERT_EQ(w.screen(), "selectPage");
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+    w.stage.advanceMs(1000);
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
 }
 
 TEST(ActivitiesLevel2, AnItemLetGoOffTheDesignChangesNothing) {
@@ -268,7 +310,10 @@ TEST(ActivitiesLevel2, ThePackageHoldsWhatTheLevelNames) {
                              "boxPanel", "icon1", "icon5", "moregames2", "menuBtn"}) {
         rootSymbol.child(5, name);
     }
-    expect.symbol("panelMc_522").child(1, "Mcc", "Mcc_523").child(1, "next1").child(1, "back1")
+    expect.symbol("panelMc_522")
+        .child(1, "Mcc", "Mcc_523")
+        .child(1, "next1")
+        .child(1, "back1")
         .child(1, "NextBut1");
     auto& pages = expect.symbol("Mcc_523").frames(3);
     for (int n = 1; n <= 6; ++n) pages.child((n + 1) / 2, "select" + std::to_string(n));
@@ -282,9 +327,9 @@ TEST(ActivitiesLevel2, ThePackageHoldsWhatTheLevelNames) {
         if (f == 10 || f == 19 || f == 30 || f == 39 || f == 48) continue;
         guide.child(f, "arrowhit1").child(f, "arrowhit4");
     }
-    const char* pencils[] = {"Symbol4copy_438", "Symbol9copy_453", "Symbol6copy_461",
+    const char* pencils[] = {"Symbol4copy_438",  "Symbol9copy_453",   "Symbol6copy_461",
                              "Symbol6copy2_468", "Symbol11copy2_476", "Symbol14copy_485"};
-    const char* cuts[] = {"Symbol4_445", "Symbol9_456", "Symbol6_462",
+    const char* cuts[] = {"Symbol4_445", "Symbol9_456",  "Symbol6_462",
                           "Symbol6_471", "Symbol11_479", "Symbol14_486"};
     for (int k = 1; k <= 6; ++k) {
         for (const char* id : {pencils[k - 1], cuts[k - 1]}) {
