@@ -137,11 +137,20 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
         return std::array<int, 3>{static_cast<int>((v >> 16) & 0xff),
                                   static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
     };
-    for (auto [x, y] : {std::pair{1200, 700}, {1000, 100}, {100, 700}}) {
-        for (int v : pixel(x, y)) EXPECT_GE(v, 250) << "white beyond the picture at " << x;
+    // The scene is drawn in its own units from 0,0 and fills the whole picture: its far corners
+    // are scene, and little of it is left white.
+    auto white = [&](int x, int y) {
+        const auto c = pixel(x, y);
+        return c[0] >= 250 && c[1] >= 250 && c[2] >= 250;
+    };
+    for (auto [x, y] : {std::pair{20, 300}, {1270, 760}, {1270, 10}, {10, 760}, {640, 5}}) {
+        EXPECT_FALSE(white(x, y)) << "scene at " << x << "," << y;
     }
-    const auto inside = pixel(20, 300);
-    EXPECT_LT(inside[0] + inside[1] + inside[2], 3 * 250) << "the picture drawn from 0,0";
+    int whites = 0;
+    for (int y = 0; y < 768; y += 8) {
+        for (int x = 0; x < 1280; x += 8) whites += white(x, y) ? 1 : 0;
+    }
+    EXPECT_LT(whites, (160 * 96) / 5) << "the saved picture is mostly white";
     std::filesystem::remove_all(dir);
     // A cancelled dialog writes nothing and leaves the page as it was.
     w.click("saveBut");
@@ -154,12 +163,13 @@ TEST(ActivitiesFinal, PrintsTheFinalPictureAndRestoresItsSize) {
     w.toStartPage();
     w.root->gotoAndStop("finalPage");
     w.stage.advanceMs(800);
+    const double onPage = w.find("bgMc").scaleX();
     ASSERT_TRUE(w.click("printBut"));
     ASSERT_EQ(w.fakes.printJobs.jobCount(), 1u);
     EXPECT_TRUE(w.fakes.printJobs.job(0).sent);
     EXPECT_FALSE(w.fakes.printJobs.job(0).pages.empty());
-    EXPECT_EQ(w.find("bgMc").scaleX(), 1);
-    EXPECT_EQ(w.find("bgMc").scaleY(), 1);
+    EXPECT_EQ(w.find("bgMc").scaleX(), onPage);
+    EXPECT_EQ(w.find("bgMc").scaleY(), onPage);
 }
 
 TEST(ActivitiesFinal, ReplayClearsProgressAndDesignButKeepsTheToggles) {
