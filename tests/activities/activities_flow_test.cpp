@@ -1,14 +1,13 @@
 // The activities game's final page (the design rebuilt from its record, save, print, replay,
 // the way back to the level choice page) and a playthrough of the whole screen flow that
 // renders every screen.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/activities/activities_world.h"
 #include "tests/activities/level1_play.h"
-#include "tests/activities/level3_play.h"
 #include "tests/activities/level2_play.h"
+#include "tests/activities/level3_play.h"
 
 namespace activities::test {
 namespace {
@@ -120,7 +119,8 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
     // The picture's place and scale on the page do not count.
     w.find("bgMc").setX(120);
     w.find("bgMc").setScaleX(0.5);
-    const auto dir = std::filesystem::temp_directory_path() / ("activities-save-test-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("activities-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");
@@ -275,8 +275,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     // Level 1 and its result panel.
     w.stage.random().script({0.9});
     Level1Play level1{w, [&w](const std::string& name) {
-        if (name == "start") w.renderScreen("4_level1");
-    }};
+                          if (name == "start") w.renderScreen("4_level1");
+                      }};
     level1.play();
     EXPECT_TRUE(w.playing("bg2"));
     w.renderScreen("4_level1_result");
@@ -304,8 +304,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     ASSERT_EQ(w.find("lev3").x(), 400);
     w.stage.random().script({0.2});
     Level3Play level3{w, [&w](const std::string& name) {
-        if (name == "start") w.renderScreen("6_level3");
-    }};
+                          if (name == "start") w.renderScreen("6_level3");
+                      }};
     level3.play();
     w.renderScreen("6_level3_result");
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
@@ -319,7 +319,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     EXPECT_EQ(design.find("mc1").currentFrame(), w.game->Num1_1);
 
     // Save and print.
-    const auto dir = std::filesystem::temp_directory_path() / ("activities-playthrough-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("activities-playthrough-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");
