@@ -89,6 +89,9 @@ void FrameLoop::handle(const WindowEvent& e) {
 
 bool FrameLoop::step() {
     while (auto e = window_.poll()) {
+        // The event happens now: what fell due while it waited in the window's queue runs first.
+        stage_.advanceTo(clock_());
+        if (closed_ || app_.quitRequested()) return false;
         handle(*e);
         if (closed_ || app_.quitRequested()) return false;
     }
