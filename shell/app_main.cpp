@@ -97,7 +97,12 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(stage, *window, services.app, W, H, [&](engine::Bitmap& target) {
         target = engine::renderStageToBitmap(stage, W, H, cache);
     });
-    loop.beforeStep = [&] { assets.poll(); };
+    // The save dialog runs beside the loop; the game's input waits for its answer.
+    loop.beforeStep = [&] {
+        assets.poll();
+        services.saveDialog.poll();
+    };
+    loop.holdInput = [&] { return services.saveDialog.waiting(); };
     loop.run();
     services.mixer.stopAll();
     return 0;

@@ -62,16 +62,14 @@ FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW,
 void FrameLoop::handle(const WindowEvent& e) {
     switch (e.type) {
         case WindowEvent::Type::PointerDown:
-            stage_.pointerDown(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerUp:
-            stage_.pointerUp(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerMove:
-            stage_.pointerMove(box_.toLayout(e.position));
-            break;
         case WindowEvent::Type::KeyDown:
-            stage_.keyDown(e.key);
+            if (!heldInput_.empty() || (holdInput && holdInput())) {
+                heldInput_.push_back(e);
+            } else {
+                deliverInput(e);
+            }
             break;
         case WindowEvent::Type::Resized:
             // The layout stays as it was computed at start-up; the picture is scaled.
@@ -87,7 +85,33 @@ void FrameLoop::handle(const WindowEvent& e) {
     }
 }
 
+void FrameLoop::deliverInput(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::PointerDown:
+            stage_.pointerDown(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerUp:
+            stage_.pointerUp(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerMove:
+            stage_.pointerMove(box_.toLayout(e.position));
+            break;
+        case WindowEvent::Type::KeyDown:
+            stage_.keyDown(e.key);
+            break;
+        default:
+            break;
+    }
+}
+
 bool FrameLoop::step() {
+    // Input kept back while a dialog was open, in its order; an answer it brings may hold again.
+    while (!heldInput_.empty() && !(holdInput && holdInput())) {
+        const WindowEvent e = heldInput_.front();
+        heldInput_.pop_front();
+        deliverInput(e);
+        if (app_.quitRequested()) return false;
+    }
     while (auto e = window_.poll()) {
         handle(*e);
         if (closed_ || app_.quitRequested()) return false;
