@@ -79,5 +79,26 @@ TEST(RealMenu, EveryIconOpensItsPackage) {
     }
 }
 
+TEST(RealPackages, APackageNamingAnotherGamesModuleIsRefusedInOneLine) {
+    RealLauncher l;
+    const auto package = engine::loadPackageFile(l.appDir / kGameFolder / "111.pack");
+    ASSERT_TRUE(package.value) << package.error.message;
+    for (const char* other : {"park", "chores", "activities"}) {
+        SCOPED_TRACE(other);
+        auto context = engine::makeGameContext(*package.value);
+        std::string error;
+        EXPECT_FALSE(engine::makeGameRoot(context, other, package.value->info.root, l.modules,
+                                          l.env, error));
+        EXPECT_NE(error.find("another game's module"), std::string::npos) << error;
+        EXPECT_NE(error.find(other), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    auto context = engine::makeGameContext(*package.value);
+    std::string error;
+    EXPECT_TRUE(engine::makeGameRoot(context, "hotel", package.value->info.root, l.modules, l.env,
+                                     error))
+        << error;
+}
+
 }  // namespace
 }  // namespace shell
