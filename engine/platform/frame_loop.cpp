@@ -17,7 +17,9 @@ Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
 }
 
 WindowSize defaultWindowSize(int displayW, int displayH) {
-    if (displayW >= 1280 && displayH >= 838) return {1280, 838};
+    if (displayW >= kDefaultWindowSize.width && displayH >= kDefaultWindowSize.height) {
+        return kDefaultWindowSize;
+    }
     const double s = std::max(0.1, std::min(displayW / 800.0, (displayH - 70) / 480.0));
     return {static_cast<int>(std::floor(800 * s)), static_cast<int>(std::floor(480 * s + 70))};
 }
@@ -35,6 +37,13 @@ std::optional<WindowSize> parseWindowSize(const std::string& text) {
     }
     if (w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
     return WindowSize{w, h};
+}
+
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay) {
+    if (!largestDisplay || largestDisplay->width <= 0 || largestDisplay->height <= 0) {
+        return kWindowSizeLimit;
+    }
+    return *largestDisplay;
 }
 
 FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW, int layoutH,
