@@ -2,7 +2,10 @@
 // hotel opened from its icon.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/motion/transitions.h"
@@ -98,6 +101,25 @@ TEST(RealPackages, APackageNamingAnotherGamesModuleIsRefusedInOneLine) {
     EXPECT_TRUE(engine::makeGameRoot(context, "hotel", package.value->info.root, l.modules, l.env,
                                      error))
         << error;
+}
+
+TEST(AppData, FoundBesideTheProgramOrInTheInstalledDataFolder) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("tt_app_data_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const auto put = [](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "shell");
+        std::ofstream(folder / "shell" / "shell.pack") << "x";
+    };
+    const auto bin = root / "bin";
+    const auto installed = std::filesystem::path("../share/tidytown");
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(findAppData(bin, installed), std::nullopt) << "neither holds the files";
+    put(root / "share" / "tidytown");
+    EXPECT_EQ(findAppData(bin, installed), root / "share" / "tidytown") << "installed";
+    put(bin);
+    EXPECT_EQ(findAppData(bin, installed), bin) << "the build tree's: beside the program";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
