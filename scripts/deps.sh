@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsndfile1-dev
   libcairo2-dev librsvg2-dev libpango1.0-dev fonts-comic-neue fontconfig
-  libzip-dev zip libjpeg62-turbo-dev libcups2-dev
+  libzip-dev zip libjpeg62-turbo-dev libcups2-dev libxml2-dev
   sox
 )
 if [ "${1:-}" = "--app" ]; then
