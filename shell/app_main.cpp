@@ -51,13 +51,10 @@ int usage(int status) {
 bool checkEveryGame(const std::filesystem::path& dataDir) {
     if (!shell::loadShellLibrary(dataDir)) return false;
     engine::Stage stage;
-    engine::Tweener tweens(stage);
-    engine::TransitionManager transitions(stage);
-    engine::FakeServices fakes([&stage] { return static_cast<int64_t>(stage.nowMs()); });
+    const engine::HeadlessHost host(stage);
     engine::GameModules modules;
     games::registerGames(modules);
-    const engine::GameEnv env{stage, fakes.services(), tweens, transitions};
-    shell::DesktopAssets assets(dataDir, env, modules);
+    shell::DesktopAssets assets(dataDir, host.env, modules);
 
     std::vector<std::string> names;
     std::error_code ec;

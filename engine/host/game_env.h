@@ -22,6 +22,23 @@ struct GameEnv {
     TransitionManager& transitions;
 };
 
+// A host without a window or devices, for tools and checks: the motion systems and the headless
+// fakes of the services, on the stage's own clock.
+struct HeadlessHost {
+    explicit HeadlessHost(Stage& stage)
+        : tweens(stage),
+          transitions(stage),
+          fakes([&stage] { return static_cast<int64_t>(stage.nowMs()); }),
+          env{stage, fakes.services(), tweens, transitions} {}
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Tweener tweens;
+    TransitionManager transitions;
+    FakeServices fakes;
+    GameEnv env;
+};
+
 // A game module binds its behaviour classes (its game root's among them) to the class names of
 // its package, before the game root is made.
 using GameModule = std::function<void(GameContext& context, const GameEnv& env)>;

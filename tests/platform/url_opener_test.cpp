@@ -88,25 +88,21 @@ TEST(FakeUrlOpenerTest, RecordsWhatItOpensAndWhatItRefuses) {
 }
 
 TEST(XdgUrlOpenerTest, HandsTheAddressOnAsOneArgument) {
-    test::TempFolder folder;
-    const auto args = folder / "args";
-    const auto program =
-        folder.writeScript("xdg-open", "printf '%s\\n' \"$#\" \"$1\" > '" + args.string() + "'\n");
-    XdgUrlOpener opener(program.string());
-    EXPECT_TRUE(opener.open("https://games.example.org/x?a=1&b=$(id);c", "_blank"));
-    opener.waitForChildren();
-    EXPECT_EQ(test::readText(args), "1\nhttps://games.example.org/x?a=1&b=$(id);c\n");
-}
-
-TEST(XdgUrlOpenerTest, TheOpenerGetsTheEncodedAddress) {
-    test::TempFolder folder;
-    const auto args = folder / "args";
-    const auto program =
-        folder.writeScript("xdg-open", "printf '%s\\n' \"$1\" > '" + args.string() + "'\n");
-    XdgUrlOpener opener(program.string());
-    EXPECT_TRUE(opener.open("https://games.example.org/a|b`c`\"", "_blank"));
-    opener.waitForChildren();
-    EXPECT_EQ(test::readText(args), "https://games.example.org/a%7Cb%60c%60%22\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://games.example.org/x?a=1&b=$(id);c", "https://games.example.org/x?a=1&b=$(id);c"},
+        // percent-encoded on the way: xdg-open is a shell script
+        {"https://games.example.org/a|b`c`\"", "https://games.example.org/a%7Cb%60c%60%22"},
+    };
+    for (const auto& [address, handed] : cases) {
+        test::TempFolder folder;
+        const auto args = folder / "args";
+        const auto program = folder.writeScript(
+            "xdg-open", "printf '%s\\n' \"$#\" \"$1\" > '" + args.string() + "'\n");
+        XdgUrlOpener opener(program.string());
+        EXPECT_TRUE(opener.open(address, "_blank"));
+        opener.waitForChildren();
+        EXPECT_EQ(test::readText(args), "1\n" + std::string(handed) + "\n");
+    }
 }
 
 TEST(XdgUrlOpenerTest, RefusedAddressesStartNothing) {
