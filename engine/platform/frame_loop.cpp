@@ -122,6 +122,9 @@ bool FrameLoop::step() {
         if (app_.quitRequested()) return false;
     }
     while (auto e = window_.poll()) {
+        // The event happens now: what fell due while it waited in the window's queue runs first.
+        stage_.advanceTo(clock_());
+        if (closed_ || app_.quitRequested()) return false;
         handle(*e);
         if (closed_ || app_.quitRequested()) return false;
     }
