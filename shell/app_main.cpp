@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             options.fullscreen = true;
         } else if (arg == "--size") {
             if (i + 1 >= argc) {
-                std::cerr << kSelf << ": --size wants a value WxH, for instance 1024x683\n";
+                std::cerr << kSelf << ": --size is missing its value (WxH, for instance 1024x683)\n";
                 return 2;
             }
             options.size = engine::parseWindowSize(argv[++i]);

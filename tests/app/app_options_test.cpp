@@ -56,7 +56,7 @@ TEST(AppOptions, EachRunEndsWithItsStatusAndWords) {
     const AppRun runs[] = {
         {"help", {"--help"}, {}, 0, "1280x838 where it fits", false},
         {"version", {"--version"}, {}, 0, "tidytown 1.0.0", true},
-        {"size without a value", {"--size"}, {}, 2, "wants a value", true},
+        {"size without a value", {"--size"}, {}, 2, "--size is missing its value", true},
         {"size unreadable", {"--size", "big"}, {}, 2, "--size wants WxH", true},
         {"unknown option", {"--bigger"}, {}, 2, "unknown option --bigger", false},
         {"no display", {}, noDisplay, 1, "no display", true},
