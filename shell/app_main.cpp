@@ -58,7 +58,8 @@ bool checkEveryGame(const std::filesystem::path& dataDir) {
 
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir / shell::kGameFolder, ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(dataDir / shell::kGameFolder, ec)) {
         if (entry.path().extension() == engine::kPackageExtension) {
             names.push_back(entry.path().stem().string());
         }
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
             options.fullscreen = true;
         } else if (arg == "--size") {
             if (i + 1 >= argc) {
-                std::cerr << kSelf << ": --size is missing its value (WxH, for instance 1024x683)\n";
+                std::cerr << kSelf
+                          << ": --size is missing its value (WxH, for instance 1024x683)\n";
                 return 2;
             }
             options.size = engine::parseWindowSize(argv[++i]);

@@ -191,9 +191,9 @@ class Measure {
         "fill", "stroke", "clip-path", "mask", "marker-start", "marker-mid", "marker-end"};
 
     static bool drawnOnlyByReference(const xmlNode* n) {
-        static constexpr std::string_view kKinds[] = {
-            "defs", "symbol", "clipPath", "mask", "pattern", "marker", "filter",
-            "linearGradient", "radialGradient"};
+        static constexpr std::string_view kKinds[] = {"defs",   "symbol",         "clipPath",
+                                                      "mask",   "pattern",        "marker",
+                                                      "filter", "linearGradient", "radialGradient"};
         const std::string_view name = reinterpret_cast<const char*>(n->name);
         return std::find(std::begin(kKinds), std::end(kKinds), name) != std::end(kKinds);
     }
@@ -217,9 +217,9 @@ std::string count(double n) {
 
 std::optional<ArtComplexity> measureArt(std::span<const uint8_t> svg) {
     // No network, no entity substitution: the file is read as it is written.
-    std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlReadMemory(reinterpret_cast<const char*>(svg.data()), static_cast<int>(svg.size()),
-                      "art.svg", nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    std::unique_ptr<xmlDoc, DocFree> doc(xmlReadMemory(
+        reinterpret_cast<const char*>(svg.data()), static_cast<int>(svg.size()), "art.svg", nullptr,
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc) return std::nullopt;
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root) return std::nullopt;
@@ -235,8 +235,8 @@ std::optional<std::string> overArtBudget(std::span<const uint8_t> svg, const Art
     };
     if (c->tooDeep) add("references or elements nested too deep to draw");
     if (c->elements > budget.elements) {
-        add(std::to_string(c->elements) + " elements (at most " +
-            std::to_string(budget.elements) + ")");
+        add(std::to_string(c->elements) + " elements (at most " + std::to_string(budget.elements) +
+            ")");
     }
     if (c->references > budget.references) {
         add(count(c->references) + " elements drawn through references (at most " +

@@ -32,8 +32,8 @@ struct ArtComplexity {
 // Counts the picture's elements, references and filter area; nothing when it is not XML.
 std::optional<ArtComplexity> measureArt(std::span<const uint8_t> svg);
 
-// What of the picture is over the budget ("371000 elements drawn through references (at most 20000)"), or
-// nothing when it is within it (or not XML: reading it is the art store's to refuse).
+// What of the picture is over the budget ("371000 elements drawn through references (at most
+// 20000)"), or nothing when it is within it (or not XML: reading it is the art store's to refuse).
 std::optional<std::string> overArtBudget(std::span<const uint8_t> svg,
                                          const ArtBudget& budget = {});
 

@@ -109,10 +109,10 @@ bool DesktopSaveDialog::ask(const std::string& suggestedName, Answer answer) {
     const std::filesystem::path suggested = folder ? *folder / name : std::filesystem::path(name);
 
     std::string error;
-    auto zenity = RunningProcess::start(
-        {options_.zenity, "--file-selection", "--save", "--confirm-overwrite",
-         "--title=" + options_.title, "--filename=" + suggested.string()},
-        &error);
+    auto zenity =
+        RunningProcess::start({options_.zenity, "--file-selection", "--save", "--confirm-overwrite",
+                               "--title=" + options_.title, "--filename=" + suggested.string()},
+                              &error);
     if (!zenity) {
         answer(fallbackPath(name));  // not installed
         return true;

@@ -92,8 +92,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
             return fail(Failure::sizeTooLarge,
                         "--size " + std::to_string(options.size->width) + "x" +
                             std::to_string(options.size->height) + " is larger than the screen (" +
-                            std::to_string(limit.width) + "x" + std::to_string(limit.height) +
-                            ")");
+                            std::to_string(limit.width) + "x" + std::to_string(limit.height) + ")");
         }
         size = *options.size;
     } else {

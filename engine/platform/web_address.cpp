@@ -49,8 +49,8 @@ std::string encodeOutsideUrlSet(std::string_view address) {
     out.reserve(address.size());
     for (size_t i = 0; i < address.size(); ++i) {
         const char c = address[i];
-        const bool escape = c == '%' && i + 2 < address.size() && isHex(address[i + 1]) &&
-                            isHex(address[i + 2]);
+        const bool escape =
+            c == '%' && i + 2 < address.size() && isHex(address[i + 1]) && isHex(address[i + 2]);
         if (isUrlChar(c) || escape) {
             out += c;
         } else {

@@ -2,8 +2,8 @@
 // a window larger than the screen. Each run ends at once; none opens a window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 

@@ -18,7 +18,8 @@ std::vector<uint8_t> bytesOf(const std::string& text) {
 }
 
 std::string svg(const std::string& body, const std::string& size = "width=\"800\" height=\"480\"") {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " +
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" " +
            size + ">" + body + "</svg>";
 }
 
@@ -52,13 +53,14 @@ TEST(ArtBudget, CountsWhatThePictureAsksOfTheRenderer) {
     const Case cases[] = {
         {"a picture of the games' kind", svg(repeated("<rect width=\"10\" height=\"10\"/>", 300)),
          nullptr},
-        {"a few uses", svg("<defs><circle id=\"c\" r=\"3\"/></defs>" +
-                           repeated("<use href=\"#c\"/>", 100)),
+        {"a few uses",
+         svg("<defs><circle id=\"c\" r=\"3\"/></defs>" + repeated("<use href=\"#c\"/>", 100)),
          nullptr},
         {"too many elements", svg(repeated("<rect width=\"1\" height=\"1\"/>", 20001)),
          "20002 elements (at most 20000)"},
-        {"too many uses", svg("<defs><circle id=\"c\" r=\"3\"/></defs>" +
-                              repeated("<use xlink:href=\"#c\"/>", 19000)),
+        {"too many uses",
+         svg("<defs><circle id=\"c\" r=\"3\"/></defs>" +
+             repeated("<use xlink:href=\"#c\"/>", 19000)),
          nullptr},
         {"uses nested within the budget", nestedUses(3), nullptr},
         {"uses nested over the budget", nestedUses(5), "drawn through references"},
@@ -67,8 +69,8 @@ TEST(ArtBudget, CountsWhatThePictureAsksOfTheRenderer) {
              repeated("<rect width=\"1\" height=\"1\"/>", 200) + "</pattern></defs>" +
              repeated("<rect width=\"9\" height=\"9\" fill=\"url(#p)\"/>", 200)),
          "drawn through references"},
-        {"a small filter", svg(turbulence("", "<rect width=\"100\" height=\"100\" filter=\"url(#t)\"/>")),
-         nullptr},
+        {"a small filter",
+         svg(turbulence("", "<rect width=\"100\" height=\"100\" filter=\"url(#t)\"/>")), nullptr},
         {"a huge filtered element",
          svg(turbulence("", "<rect width=\"8000\" height=\"8000\" filter=\"url(#t)\"/>")),
          "pixels of filter area"},
@@ -77,15 +79,16 @@ TEST(ArtBudget, CountsWhatThePictureAsksOfTheRenderer) {
              "width=\"8000\" height=\"8000\""),
          "pixels of filter area"},
         {"a huge region in user space",
-         svg(turbulence("filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"8000\" height=\"8000\"",
-                        "<rect width=\"10\" height=\"10\" style=\"filter:url(#t)\"/>")),
+         svg(turbulence(
+             "filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"8000\" height=\"8000\"",
+             "<rect width=\"10\" height=\"10\" style=\"filter:url(#t)\"/>")),
          "pixels of filter area"},
         {"a small filter drawn a thousand times",
          svg(turbulence("", "<rect id=\"r\" width=\"100\" height=\"100\" filter=\"url(#t)\"/>") +
              repeated("<use href=\"#r\"/>", 1000)),
          "pixels of filter area"},
-        {"a reference cycle", svg("<g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g>"),
-         nullptr},
+        {"a reference cycle",
+         svg("<g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g>"), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -120,11 +120,11 @@ TEST(AtomicFileTest, StaleTemporariesOfOursAreRemoved) {
         bool kept;
     };
     const Case cases[] = {
-        {".a.jpg.Ab12Cd", true, false},     // an earlier crash's
-        {".a.jpg.Xy34Zw", false, true},     // perhaps a write in progress
-        {".b.jpg.Ab12Cd", true, true},      // another file's
-        {".a.jpg.toolong1", true, true},    // not a name of ours
-        {"a.jpg.Ab12Cd", true, true},       // not hidden
+        {".a.jpg.Ab12Cd", true, false},   // an earlier crash's
+        {".a.jpg.Xy34Zw", false, true},   // perhaps a write in progress
+        {".b.jpg.Ab12Cd", true, true},    // another file's
+        {".a.jpg.toolong1", true, true},  // not a name of ours
+        {"a.jpg.Ab12Cd", true, true},     // not hidden
     };
     for (const Case& c : cases) {
         test::writeText(folder / c.name, "partial");

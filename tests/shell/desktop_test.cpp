@@ -1,7 +1,6 @@
 // The launcher on the app's real files: pictures and packages loaded in the background, the
 // hotel opened from its icon.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -98,14 +97,14 @@ TEST(RealPackages, APackageNamingAnotherGamesModuleIsRefusedInOneLine) {
     }
     auto context = engine::makeGameContext(*package.value);
     std::string error;
-    EXPECT_TRUE(engine::makeGameRoot(context, "hotel", package.value->info.root, l.modules, l.env,
-                                     error))
+    EXPECT_TRUE(
+        engine::makeGameRoot(context, "hotel", package.value->info.root, l.modules, l.env, error))
         << error;
 }
 
 TEST(AppData, FoundBesideTheProgramOrInTheInstalledDataFolder) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("tt_app_data_" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tt_app_data_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     const auto put = [](const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder / "shell");
