@@ -105,12 +105,17 @@ TEST_F(BedroomTest, TheVacuumBarIsFullExactlyWhenTheFourPatchesAreCleanAndItsLoo
     EXPECT_FALSE(w.playing("mach01"));
     w.click("snd_mc1");
     EXPECT_TRUE(w.playing("mach01"));
+    // The hand's trip to the toggle may take the nozzle over a patch: those steps count too.
+    const int steppedOn4 = play.room("duty004").currentFrame() - 1;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(play.room(BedroomPlay::numbered("duty00", k)).currentFrame(), 1) << k;
+    }
     w.stage.advanceMs(600);
     w.driver.move(w.at(400, 200));
     for (int k = 1; k <= 3; ++k) {
         w.driver.rub(play.tip(), play.room(BedroomPlay::numbered("duty00", k) + ".hit"), 99);
     }
-    w.driver.rub(play.tip(), play.room("duty004.hit"), 98);
+    w.driver.rub(play.tip(), play.room("duty004.hit"), 98 - steppedOn4);
     EXPECT_EQ(w.find("barMc").currentFrame(), 4);
     EXPECT_EQ(play.room("duty004").currentFrame(), 99);
     w.driver.rub(play.tip(), play.room("duty004.hit"), 5);

@@ -317,6 +317,7 @@ TEST(ChoresEnd, SavesAnEightHundredByFourHundredEightyJpegAndPrints) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Mirrowyn.jpg");
+    ASSERT_TRUE(w.driver.moveOver(w.find("saveBut")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("saveBut"));
     EXPECT_EQ(w.played().front(), "btn");

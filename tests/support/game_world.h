@@ -18,6 +18,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/testing/driver.h"
 #include "games/registry.h"
+#include "tests/support/close_button.h"
 
 namespace tt::test {
 
@@ -37,6 +38,9 @@ struct GameWorld {
     Root* game = nullptr;
     std::string prefix;  // of the rendered screens' file names
     std::shared_ptr<engine::ArtCache> cache = std::make_shared<engine::ArtCache>();
+    // The game's clips known to lie under the launcher's close button today, by screen; each
+    // game's world fills it, and its engineers empty it.
+    std::vector<KnownCloseOffender> knownUnderClose;
 
     // Loads app/games/<packageName>.pack and makes its game root in the play area.
     GameWorld(const std::string& packageName, std::string screenPrefix)
@@ -82,8 +86,11 @@ struct GameWorld {
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/<prefix>_<name>.png,
-    // for people to look at.
+    // for people to look at, and checks that nothing on it that takes presses lies under the
+    // launcher's close button.
     void renderScreen(const std::string& name) {
+        checkCloseButton(prefix.substr(0, prefix.find('_')), prefix + "_" + name, root, area,
+                         knownUnderClose);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),
