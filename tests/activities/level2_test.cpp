@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/package/expectations.h"
+#include "engine/render/snapshot.h"
 #include "tests/activities/level2_play.h"
 
 namespace activities::test {
@@ -135,6 +136,59 @@ TEST(ActivitiesLevel2, EveryClothIsDrawnCutAndShowsItsBase) {
         EXPECT_FALSE(w.find("clothMc.Mc1").visible());
         EXPECT_TRUE(w.find("icon3").visible());
         EXPECT_EQ(w.find("finishBut01").visible(), k != 1);
+    }
+}
+
+// The guide of every cloth traces the shape that is cut out: its lines join end to start all
+// the way round, the cuts follow the pencil lines, and every mark lies on the cut-out's outline.
+TEST(ActivitiesLevel2, EveryClothsGuideTracesTheOutlineOfItsCutOut) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        Level2World w;
+        ASSERT_TRUE(chooseCloth(w, k));
+        using Mark = std::pair<double, double>;
+        std::vector<std::pair<Mark, Mark>> lines, cuts;
+        for (auto* run : {&lines, &cuts}) {
+            w.click("iconMc");
+            w.stage.advanceMs(700);
+            if (run == &lines) w.renderScreen("guide_cloth" + std::to_string(k));
+            for (int n = 0; n < lineCount(k); ++n) {
+                ClipRef guide = w.find("dragarr1");
+                run->push_back({{guide.child("arrowhit1").x(), guide.child("arrowhit1").y()},
+                                {guide.child("arrowhit4").x(), guide.child("arrowhit4").y()}});
+                stroke(w);
+                w.stage.advanceMs(5000);
+            }
+            w.stage.advanceMs(800);
+        }
+        w.stage.advanceMs(1500);
+        w.renderScreen("cut_out_cloth" + std::to_string(k));
+        EXPECT_EQ(cuts, lines) << "the cuts go along the pencil lines";
+        ASSERT_EQ(lines.size(), static_cast<size_t>(lineCount(k)));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            EXPECT_EQ(lines[n].second, lines[(n + 1) % lines.size()].first) << "line " << n + 1;
+        }
+        // The cut-out in the cloth's own units, one pixel each, 110 round its centre.
+        auto base = w.find("cardMc.mc1").lock();
+        ASSERT_TRUE(base);
+        const engine::Bitmap picture =
+            engine::snapshotArea(*base, {-110, -110, 220, 220}, 220, 220);
+        auto onOutline = [&](const Mark& m) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int x = static_cast<int>(m.first) + 110 + dx,
+                              y = static_cast<int>(m.second) + 110 + dy;
+                    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                    const uint32_t v = picture.at(x, y);
+                    if (((v >> 16) & 0xff) < 100 && ((v >> 8) & 0xff) < 100 && (v & 0xff) < 120)
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& [from, to] : lines) {
+            EXPECT_TRUE(onOutline(from)) << "mark at " << from.first << "," << from.second;
+        }
     }
 }
 
