@@ -38,19 +38,6 @@ struct Level2Storm : ActivitiesStorm {
         if (live(box.child("NextBut1"))) w.click("boxPanel.NextBut1");
         w.stage.advanceMs(1100);
     }
-    // Every category used, so that the finish shows for cloth 1 too.
-    void decorate() {
-        openCategory(w, 2);
-        w.click("panMc01.bb4");
-        openCategory(w, 3);
-        w.click("panMc01.cc2");
-        openCategory(w, 4);
-        dropOnDesign(w, "dd1");
-        openCategory(w, 5);
-        dropOnDesign(w, "ee3");
-        w.stage.advanceMs(1200);
-    }
-
     // One round of a player who looks at the level and does what it asks now.
     void actOnce() {
         w.driver.release(w.stage.pointer());  // a decoration in hand is let go
@@ -65,7 +52,8 @@ struct Level2Storm : ActivitiesStorm {
             w.stage.advanceMs(5000);
         } else if (w.find("cardMc.mc1").currentLabel() != "end" && w.find("icon1").visible()) {
             openCategory(w, 1);
-            if (!w.find("finishBut01").visible()) decorate();
+            // Every category used, so that the finish shows for cloth 1 too.
+            if (!w.find("finishBut01").visible()) decorateEveryCategory(w);
         }
         w.stage.advanceMs(1500);
     }
