@@ -19,6 +19,7 @@
 #include "shell/desktop_assets.h"
 #include "shell/local_ad_service.h"
 #include "shell/main_menu.h"
+#include "shell/window_size.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int usage(int status) {
     (status == 0 ? std::cout : std::cerr)
         << "usage: " << kSelf << " [--size WxH] [--fullscreen] [--check] [--help] [--version]\n"
         << "  --size WxH     a window of W x H pixels, at most the screen's size (default: "
-        << engine::kDefaultWindowSize.width << "x" << engine::kDefaultWindowSize.height
+        << shell::kPreferredWindowSize.width << "x" << shell::kPreferredWindowSize.height
         << " where it fits,\n"
         << "                 else the largest that fits with an undistorted play area)\n"
         << "  --fullscreen   the whole screen; the play area is scaled to it\n"
@@ -105,6 +106,8 @@ bool checkEveryGame(const std::filesystem::path& dataDir) {
 
 int main(int argc, char** argv) {
     engine::SdlWindowOptions options;
+    options.fit = shell::defaultWindowSize;
+    options.preferred = shell::kPreferredWindowSize;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

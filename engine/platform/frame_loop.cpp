@@ -16,14 +16,6 @@ Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
     return b;
 }
 
-WindowSize defaultWindowSize(int displayW, int displayH) {
-    if (displayW >= kDefaultWindowSize.width && displayH >= kDefaultWindowSize.height) {
-        return kDefaultWindowSize;
-    }
-    const double s = std::max(0.1, std::min(displayW / 800.0, (displayH - 70) / 480.0));
-    return {static_cast<int>(std::floor(800 * s)), static_cast<int>(std::floor(480 * s + 70))};
-}
-
 std::optional<WindowSize> parseWindowSize(const std::string& text) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return std::nullopt;

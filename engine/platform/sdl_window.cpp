@@ -86,7 +86,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
                     "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
     }
     const WindowSize limit = windowSizeLimit(largestDisplay());
-    WindowSize size = kDefaultWindowSize;
+    WindowSize size = options.preferred;
     if (options.size) {
         if (!withinLimit(*options.size, limit)) {
             return fail(Failure::sizeTooLarge,
@@ -97,8 +97,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
         size = *options.size;
     } else {
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            size = defaultWindowSize(usable.w, usable.h);
+        if (options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            size = options.fit(usable.w, usable.h);
         }
     }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;

@@ -1,5 +1,6 @@
 #pragma once
 // The real window, through SDL2.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,11 @@ namespace engine {
 
 struct SdlWindowOptions {
     std::string title = "Tidy Town";
-    std::optional<WindowSize> size;  // default: the largest that fits the display
+    std::optional<WindowSize> size;  // default: `fit` of the display's usable area
+    // The size of a window without a size asked for: from the display's usable area, or
+    // `preferred` when that is not known.
+    std::function<WindowSize(int usableW, int usableH)> fit;
+    WindowSize preferred{1280, 838};
     bool fullscreen = false;
 };
 

@@ -63,13 +63,9 @@ struct Letterbox {
     }
 };
 
-// The window size for a display: the largest with an undistorted play area below the band
-// (W / 800 = (H - 70) / 480), 1280 x 838 where that fits.
 struct WindowSize {
     int width, height;
 };
-inline constexpr WindowSize kDefaultWindowSize{1280, 838};
-WindowSize defaultWindowSize(int displayW, int displayH);
 // "WxH" with both between 100 and 16384, or nothing.
 std::optional<WindowSize> parseWindowSize(const std::string& text);
 // The largest window asked for that is let through: the largest display's size, or

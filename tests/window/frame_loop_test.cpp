@@ -114,15 +114,7 @@ TEST(FrameLoop, InputWaitsWhileADialogIsOpenAndTheLoopGoesOn) {
     EXPECT_FALSE(w.loop.step()) << "the window closes while the dialog is open";
 }
 
-TEST(WindowSize, DefaultsAndParsing) {
-    EXPECT_EQ(defaultWindowSize(1920, 1080).width, 1280);
-    EXPECT_EQ(defaultWindowSize(1920, 1080).height, 838);
-    const WindowSize small = defaultWindowSize(1024, 700);
-    EXPECT_EQ(small.width, 1024);  // limited by the width: 800 x 1.28
-    EXPECT_EQ(small.height, 684);
-    const WindowSize flat = defaultWindowSize(1366, 600);
-    EXPECT_EQ(flat.height, 600);
-    EXPECT_EQ(flat.width, 883);  // (600 - 70) / 480 x 800
+TEST(WindowSize, Parsing) {
     EXPECT_TRUE(parseWindowSize("1024x683"));
     EXPECT_EQ(parseWindowSize("1024x683")->height, 683);
     for (const char* bad : {"", "x", "1024", "10x10", "1024x", "axb", "99999x100", "800x600x2"}) {
