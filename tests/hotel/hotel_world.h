@@ -14,6 +14,7 @@
 #include "engine/testing/driver.h"
 #include "games/hotel/hotel_game.h"
 #include "games/registry.h"
+#include "tests/support/frame_check.h"
 
 namespace hotel::test {
 
@@ -27,6 +28,7 @@ struct HotelWorld {
     engine::GameModules modules;
     engine::GameEnv env{stage, fakes.services(), tweens, transitions};
     engine::Driver driver{stage};
+    tt::test::FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
     engine::ClipPtr area;
     engine::ClipPtr root;
     HotelGame* game = nullptr;
@@ -83,8 +85,9 @@ struct HotelWorld {
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/hotel_<name>.png,
-    // for people to look at.
+    // for people to look at; the app's frame, redrawn where things changed, shows the same.
     void renderScreen(const std::string& name) {
+        frames.expectLikeAFullRedraw("hotel_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),

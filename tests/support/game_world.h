@@ -18,6 +18,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/testing/driver.h"
 #include "games/registry.h"
+#include "tests/support/frame_check.h"
 
 namespace tt::test {
 
@@ -32,6 +33,7 @@ struct GameWorld {
     engine::GameModules modules;
     engine::GameEnv env{stage, fakes.services(), tweens, transitions};
     engine::Driver driver{stage};
+    FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
     engine::ClipPtr area;
     engine::ClipPtr root;
     Root* game = nullptr;
@@ -82,8 +84,9 @@ struct GameWorld {
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/<prefix>_<name>.png,
-    // for people to look at.
+    // for people to look at; the app's frame, redrawn where things changed, shows the same.
     void renderScreen(const std::string& name) {
+        frames.expectLikeAFullRedraw(prefix + "_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),
