@@ -12,7 +12,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/services.h"
 #include "engine/render/art_cache.h"
-#include "engine/render/snapshot.h"
+#include "engine/render/frame_renderer.h"
 #include "games/registry.h"
 #include "shell/desktop_assets.h"
 #include "shell/local_ad_service.h"
@@ -93,11 +93,19 @@ int main(int argc, char** argv) {
     config.interstitialUnit = TT_INTERSTITIAL_UNIT;
     shell::Main menu(stage, services, ads, assets, shellLibrary, config);
 
-    auto cache = std::make_shared<engine::ArtCache>();
-    engine::FrameLoop loop(stage, *window, services.app, W, H, [&](engine::Bitmap& target) {
-        target = engine::renderStageToBitmap(stage, W, H, cache);
-    });
-    loop.beforeStep = [&] { assets.poll(); };
+    engine::FrameRenderer frames(std::make_shared<engine::ArtCache>());
+    engine::FrameLoop loop(stage, *window, services.app, W, H, [](engine::Bitmap&) {});
+    loop.drawChanges = [&](engine::Bitmap& target) { return frames.render(*stage.root(), target); };
+    bool soundPrepared = false;
+    loop.beforeStep = [&] {
+        // The sound device opens once the first frame is on the screen: it takes a while.
+        if (!soundPrepared && loop.framesDrawn() > 0) {
+            services.mixer.prepare();
+            soundPrepared = true;
+        }
+        assets.poll();
+    };
+    loop.keepAwake = [&] { return assets.busy(); };
     loop.run();
     services.mixer.stopAll();
     return 0;

@@ -150,8 +150,17 @@ void SdlWindow::wait(int timeoutMs) {
 }
 
 void SdlWindow::present(const Bitmap& frame) {
+    show(frame, nullptr);
+}
+
+void SdlWindow::presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) {
+    show(frame, &changed);
+}
+
+void SdlWindow::show(const Bitmap& frame, const std::vector<PixelRect>* changed) {
     if (frame.empty()) return;
     if (!impl_->texture || impl_->textureW != frame.width || impl_->textureH != frame.height) {
+        changed = nullptr;
         if (impl_->texture) SDL_DestroyTexture(impl_->texture);
         impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
@@ -159,7 +168,17 @@ void SdlWindow::present(const Bitmap& frame) {
         impl_->textureH = frame.height;
     }
     if (!impl_->texture) return;
-    SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
+    if (changed) {
+        for (const PixelRect& r : *changed) {
+            if (r.empty()) continue;
+            const SDL_Rect area{r.x, r.y, r.w, r.h};
+            const uint32_t* first =
+                frame.pixels.data() + static_cast<size_t>(r.y) * frame.width + r.x;
+            SDL_UpdateTexture(impl_->texture, &area, first, frame.width * 4);
+        }
+    } else {
+        SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
+    }
     const Letterbox b = Letterbox::fit(frame.width, frame.height, width(), height());
     SDL_Rect dst{static_cast<int>(b.offsetX), static_cast<int>(b.offsetY),
                  static_cast<int>(frame.width * b.scale + 0.5),
