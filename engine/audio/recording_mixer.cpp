@@ -113,6 +113,10 @@ std::vector<std::string> RecordingMixer::playingSounds() const {
     return state_->playingSounds();
 }
 
+bool RecordingMixer::playbackSounding(uint64_t playbackId) const {
+    return state_->playbackPlaying(playbackId);
+}
+
 bool RecordingMixer::isPlaying(const std::string& soundName) const {
     const auto names = playingSounds();
     return std::find(names.begin(), names.end(), soundName) != names.end();

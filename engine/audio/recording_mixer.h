@@ -48,6 +48,8 @@ class RecordingMixer : public Mixer {
     std::vector<std::string> playingSounds() const;
     // Whether a play of this sound is sounding now.
     bool isPlaying(const std::string& soundName) const;
+    // Whether the play logged with this id is still sounding.
+    bool playbackSounding(uint64_t playbackId) const;
 
   private:
     class State;

@@ -605,6 +605,11 @@ void Clip::off(PointerEvent event, std::string_view handlerName) {
     });
 }
 
+bool Clip::hasListenerFor(PointerEvent event) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const Listener& l) { return l.event == event; });
+}
+
 bool Clip::hasListener(PointerEvent event, std::string_view handlerName) const {
     return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
         return l.event == event && l.name == handlerName;

@@ -205,6 +205,7 @@ public:
             std::weak_ptr<Clip> owner = {});
     void off(PointerEvent event, std::string_view handlerName);
     bool hasListener(PointerEvent event, std::string_view handlerName) const;
+    bool hasListenerFor(PointerEvent event) const;
     // Delivers to this clip's listeners (a snapshot; each checked for removal and owner).
     void dispatch(PointerEvent event, const PointerInfo& info);
     // Drops every listener whose owner lies inside `subtree`.

@@ -244,6 +244,14 @@ std::optional<HomeProps> TransitionManager::homeOf(const ClipRef& clip) const {
     return s->home;
 }
 
+std::vector<ClipRef> TransitionManager::transitioningClips() const {
+    std::vector<ClipRef> clips;
+    for (const ClipState& s : states_) {
+        if (!s.running.empty() && !s.clip.expired()) clips.emplace_back(s.clip);
+    }
+    return clips;
+}
+
 void TransitionManager::dropOwnedBy(const Clip& subtree) {
     auto inside = [&](const std::weak_ptr<Clip>& w) {
         const ClipPtr c = w.lock();

@@ -76,6 +76,8 @@ class TransitionManager final : public TickSystem {
     bool isRunning(const ClipRef& clip, TransitionKind kind) const;
     // The home properties recorded for a clip while it has transitions running.
     std::optional<HomeProps> homeOf(const ClipRef& clip) const;
+    // The clips with a transition running.
+    std::vector<ClipRef> transitioningClips() const;
     // Where a fly from `startPoint` starts (and a fly out towards it ends): the position of the
     // clip's origin that puts the box `home` (the clip's bounds in its parent's coordinates at
     // its home position homeX, homeY) just outside the play area (2, 4, 6, 8: beyond that edge,

@@ -135,6 +135,18 @@ bool Tweener::isTweening(const ClipRef& clip, TweenProp prop) const {
            });
 }
 
+std::vector<ClipRef> Tweener::tweenedClips() const {
+    std::vector<ClipRef> clips;
+    for (const Track& t : tracks_) {
+        const ClipPtr c = t.group->clip.lock();
+        if (c && std::none_of(clips.begin(), clips.end(),
+                              [&](const ClipRef& r) { return r.lock() == c; })) {
+            clips.emplace_back(c);
+        }
+    }
+    return clips;
+}
+
 void Tweener::dropOwnedBy(const Clip& subtree) {
     removeTracksOf([&](const Clip& c) { return subtree.contains(c); });
 }

@@ -76,6 +76,8 @@ class Tweener final : public TickSystem {
     bool isTweening(const ClipRef& clip) const;
     bool isTweening(const ClipRef& clip, TweenProp prop) const;
     size_t runningCount() const { return tracks_.size(); }
+    // The clips with a tween running, each once.
+    std::vector<ClipRef> tweenedClips() const;
 
     void tick(int64_t nowUs) override;
     void dropOwnedBy(const Clip& subtree) override;

@@ -88,14 +88,10 @@ void FrameLoop::handle(const WindowEvent& e) {
 }
 
 bool FrameLoop::step() {
-    {
-        // After a sleep the stage's clock first catches up, so that what input starts is timed
-        // from now. Nothing falls due in between, so nothing else happens.
-        const int64_t now = clock_();
-        const auto due = stage_.nextDueUs();
-        if (!due || *due > now) stage_.advanceTo(now);
-    }
     while (auto e = window_.poll()) {
+        // The event happens now: what fell due while it waited in the window's queue runs first.
+        stage_.advanceTo(clock_());
+        if (closed_ || app_.quitRequested()) return false;
         handle(*e);
         if (closed_ || app_.quitRequested()) return false;
     }

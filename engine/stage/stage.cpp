@@ -129,8 +129,8 @@ void Stage::runTick() {
 
 void Stage::onTick(const ClipPtr& owner, std::string name, std::function<void()> fn) {
     if (!owner || hasTick(*owner, name)) return;
-    tickHandlers_.push_back(
-        {owner, owner.get(), std::move(name), std::make_shared<std::function<void()>>(std::move(fn))});
+    tickHandlers_.push_back({nextId_++, owner, owner.get(), std::move(name),
+                             std::make_shared<std::function<void()>>(std::move(fn))});
 }
 
 void Stage::offTick(const Clip& owner, std::string_view name) {
@@ -165,6 +165,28 @@ void Stage::callLater(double delayMs, const std::weak_ptr<Clip>& owner, std::fun
 void Stage::post(std::function<void()> fn) { callLater(0, {}, std::move(fn)); }
 
 size_t Stage::pendingCalls() const { return calls_.size(); }
+
+std::vector<PendingWork> Stage::pendingWork() const {
+    std::vector<PendingWork> work;
+    auto alive = [](bool owned, const std::weak_ptr<Clip>& owner) {
+        return !owned || !owner.expired();
+    };
+    for (const TickHandler& h : tickHandlers_) {
+        if (!h.owner.expired())
+            work.push_back({PendingWork::Kind::Tick, h.id, h.name, h.owner, true});
+    }
+    for (const auto& [id, t] : timers_) {
+        if (alive(t.hasOwner, t.spec.owner)) {
+            work.push_back({PendingWork::Kind::Timer, id, {}, t.spec.owner, t.hasOwner});
+        }
+    }
+    for (const auto& [id, c] : calls_) {
+        if (alive(c.hasOwner, c.owner)) {
+            work.push_back({PendingWork::Kind::Call, id, {}, c.owner, c.hasOwner});
+        }
+    }
+    return work;
+}
 
 void Stage::runEntry(const Entry& e) {
     if (e.kind == 1) {

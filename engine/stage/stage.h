@@ -42,6 +42,18 @@ struct CursorState {
     bool hand = false;          // the hand pointer over a clip in button mode
 };
 
+// Something the clock will still run, as tests see it: a per-tick handler, a timer or a
+// one-shot delayed call, with the owner whose end ends it (none for ownerless ones). Ids grow
+// in the order things were scheduled (see Stage::scheduleMark).
+struct PendingWork {
+    enum class Kind { Tick, Timer, Call };
+    Kind kind = Kind::Call;
+    uint64_t id = 0;
+    std::string name;  // of a per-tick handler
+    std::weak_ptr<Clip> owner;
+    bool owned = false;
+};
+
 struct TimerSpec {
     double delayMs = 1000;
     int repeatCount = 0;  // 0: repeats until stopped
@@ -93,6 +105,11 @@ public:
     // One-shot delayed call; never cancelled, except when its owner goes.
     void callLater(double delayMs, const std::weak_ptr<Clip>& owner, std::function<void()> fn);
     size_t pendingCalls() const;
+    // What is still to run: per-tick handlers, timers and delayed calls whose owner lives (or
+    // that have none), oldest first within each kind.
+    std::vector<PendingWork> pendingWork() const;
+    // The id the next thing scheduled will get: what has a smaller id was scheduled before.
+    uint64_t scheduleMark() const { return nextId_; }
 
     Random& random() { return random_; }
 
@@ -147,6 +164,7 @@ private:
         }
     };
     struct TickHandler {
+        uint64_t id;
         std::weak_ptr<Clip> owner;
         const Clip* ownerKey;
         std::string name;

@@ -2,9 +2,48 @@
 
 namespace engine {
 
+void Driver::reach(Point p) {
+    const Point now = stage_.pointer();
+    if (now.x != p.x || now.y != p.y) move(p);
+}
+
+void Driver::press(Point p) {
+    reach(p);
+    stage_.pointerDown(p);
+}
+
+void Driver::release(Point p) {
+    reach(p);
+    stage_.pointerUp(p);
+}
+
 void Driver::click(Point p) {
     press(p);
     release(p);
+}
+
+void Driver::touchTap(Point p) {
+    touchPress(p);
+    touchRelease(p);
+}
+
+void Driver::moveAlong(const std::vector<Point>& path) {
+    for (const Point& p : path) move(p);
+}
+
+void Driver::moveTo(Point p, int steps) {
+    const Point from = stage_.pointer();
+    const int n = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        move({from.x + (p.x - from.x) * t, from.y + (p.y - from.y) * t});
+    }
+}
+
+void Driver::drag(Point from, Point to, int steps) {
+    press(from);
+    moveTo(to, steps);
+    release(to);
 }
 
 Point Driver::toStage(const ClipRef& space, Point p) {

@@ -1,8 +1,11 @@
 #pragma once
-// Drives a stage the way a player does, for the games' tests: presses, moves and releases at
-// points or over named clips, rubbing with a carried tool, and the passing of time.
+// Drives a stage the way a player's hand does, for the games' tests: the pointer moves to a
+// point before it presses or releases there (so roll-over and pointer-out come first, as from a
+// real window), drags and rubs are paths of moves, and time passes. Touch taps, which reach a
+// point without moving there, have calls of their own.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/stage/stage.h"
 
@@ -12,11 +15,23 @@ class Driver {
 public:
     explicit Driver(Stage& stage) : stage_(stage) {}
 
-    // Points in stage (window) coordinates.
-    void press(Point p) { stage_.pointerDown(p); }
-    void release(Point p) { stage_.pointerUp(p); }
+    // Points in stage (window) coordinates. Press and release first move the pointer to the
+    // point, unless it already stands exactly there (a window sends no move then either).
+    void press(Point p);
+    void release(Point p);
     void move(Point p) { stage_.pointerMove(p); }
     void click(Point p);
+    // Moves through each point of the path in turn, one move event per point.
+    void moveAlong(const std::vector<Point>& path);
+    // Moves from where the pointer stands to `p` in `steps` even moves (at least one).
+    void moveTo(Point p, int steps = 1);
+    // Presses at `from`, moves to `to` in `steps` even moves, and releases there.
+    void drag(Point from, Point to, int steps = 8);
+
+    // A finger: pressing and releasing where the pointer has not moved to.
+    void touchPress(Point p) { stage_.pointerDown(p); }
+    void touchRelease(Point p) { stage_.pointerUp(p); }
+    void touchTap(Point p);
 
     // A point given in a clip's coordinates (for instance the play area's), in stage ones.
     static Point toStage(const ClipRef& space, Point p);
@@ -44,6 +59,8 @@ public:
     Stage& stage() { return stage_; }
 
 private:
+    // Moves to `p` unless the pointer already stands there.
+    void reach(Point p);
     std::optional<Point> tipAim(const ClipRef& tip, const ClipRef& target) const;
     Stage& stage_;
 };

@@ -417,6 +417,8 @@ void Bedroom::enter() {
     find("panel001.r01").gotoAndStop(2);
     find("panel001.r02").setPressable(true);
     find("panel001.r02").gotoAndStop(1);
+    // The carrier's tip stays under the pointer: it lets presses through to the room's things.
+    g_.carrier().find("hitMc").setPressable(false);
     after(500, "feedFunc_1");
     auto owner = g_.root().lock();
     // In place of the root's own handlers of the page, which only know the menu button.

@@ -119,6 +119,19 @@ void GameRoot::playEntryAnimation(const ClipRef& clip) {
     clip.gotoAndPlay(2);
 }
 
+namespace {
+
+// The centre of a clip's bounds in its parent's coordinates; nothing without bounds.
+std::optional<engine::Point> centreInParent(const ClipRef& clip) {
+    auto c = clip.lock();
+    if (!c || !c->parent()) return std::nullopt;
+    auto b = c->boundsIn(c->parent());
+    if (!b) return std::nullopt;
+    return engine::Point{b->x + b->w / 2, b->y + b->h / 2};
+}
+
+}  // namespace
+
 void GameRoot::addHover(const ClipRef& control, double grow, std::function<void()> sound) {
     auto c = control.lock();
     if (!c) return;
@@ -135,8 +148,18 @@ void GameRoot::itemOverFun(const ClipRef& control, double grow) {
     if (!control) return;
     overMc = control;
     overGrow = grow;
+    const auto before = centreInParent(control);
     control.setScaleX(control.scaleX() + grow);
     control.setScaleY(control.scaleY() + grow);
+    overShift = {};
+    const auto after = centreInParent(control);
+    // A control grown about its own centre needs no move (and keeps its timeline position).
+    if (before && after &&
+        (std::abs(before->x - after->x) > 0.01 || std::abs(before->y - after->y) > 0.01)) {
+        overShift = {before->x - after->x, before->y - after->y};
+        control.setX(control.x() + overShift.x);
+        control.setY(control.y() + overShift.y);
+    }
     stage().root()->on(PointerEvent::Out, "outFun", [this](const PointerInfo&) { outFun(); },
                        root_.lock());
 }
@@ -146,6 +169,10 @@ void GameRoot::outFun() {
     if (overMc) {
         overMc.setScaleX(overMc.scaleX() - overGrow);
         overMc.setScaleY(overMc.scaleY() - overGrow);
+        if (overShift.x != 0 || overShift.y != 0) {
+            overMc.setX(overMc.x() - overShift.x);
+            overMc.setY(overMc.y() - overShift.y);
+        }
     }
     overMc = {};
     stage().root()->off(PointerEvent::Out, "outFun");

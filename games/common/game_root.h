@@ -77,13 +77,15 @@ public:
     // Plays the screen's entry animation from its frame 2.
     void playEntryAnimation(const engine::ClipRef& clip);
     // Hover growth: rolling over the control plays `sound`, records it as `overMc` and grows
-    // it by `grow`; the next pointer-out anywhere on the screen shrinks it back and stops
-    // listening.
+    // it by `grow` about the centre of its picture, so that it stays under the pointer
+    // whatever its origin; the next pointer-out anywhere on the screen shrinks it back and
+    // stops listening.
     void addHover(const engine::ClipRef& control, double grow, std::function<void()> sound);
     void itemOverFun(const engine::ClipRef& control, double grow);
     void outFun();
     engine::ClipRef overMc;
     double overGrow = 0;
+    engine::Point overShift{};  // what the growth moved the control by, to keep it centred
 
     // --- the final picture
     // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100.

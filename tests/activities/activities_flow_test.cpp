@@ -97,6 +97,7 @@ TEST(ActivitiesFinal, EntryMusicAndTheMenuButtonKeepsTheMenuTrackGoing) {
     EXPECT_EQ(w.played(), (std::vector<std::string>{"bg1", "finalsnd"}));
     w.stage.advanceMs(800);
     const auto bgPlays = w.fakes.mixer.log().size();
+    ASSERT_TRUE(w.driver.moveOver(w.find("menuBtn1")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("menuBtn1"));
     EXPECT_EQ(w.screen(), "selectPage");
@@ -124,6 +125,7 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");
+    ASSERT_TRUE(w.driver.moveOver(w.find("saveBut")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("saveBut"));
     EXPECT_EQ(w.played(), (std::vector<std::string>{"btns"}));

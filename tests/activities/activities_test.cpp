@@ -161,6 +161,7 @@ TEST(ActivitiesCarousel, TwoQuickForwardPressesMoveTheCardsOnce) {
     ActivitiesWorld w;
     ASSERT_TRUE(w.game);
     w.toSelectPage(0);
+    ASSERT_TRUE(w.driver.moveOver(w.find("bb1")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("bb1"));
     EXPECT_EQ(w.played(), (std::vector<std::string>{"skating", "skating"}));
@@ -199,6 +200,7 @@ TEST(ActivitiesCarousel, ADoneCardStaysPlayableAndOpensItsLevelWithTheLevelTrack
     w.click("bb2");
     w.stage.advanceMs(800);
     ASSERT_EQ(w.find("lev2").x(), 400);
+    ASSERT_TRUE(w.driver.moveOver(w.find("lev2")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("lev2"));
     EXPECT_EQ(w.screen(), "level2");
@@ -346,6 +348,7 @@ TEST(ActivitiesLevels, TheMenuButtonRemovesTheLevelsHandlersAndEmptiesTheCarrier
         }
         w.find("dragMc").gotoAndStop(30);
         w.stage.setSystemPointerVisible(false);
+        ASSERT_TRUE(w.driver.moveOver(w.find("menuBtn"))) << c.level;
         w.fakes.mixer.clearLog();
         ASSERT_TRUE(w.click("menuBtn")) << c.level;
         EXPECT_EQ(w.screen(), "selectPage") << c.level;
@@ -418,6 +421,7 @@ TEST(ActivitiesLinks, TheConfiguredAddressAloneWithAnEmptyWindowName) {
     w.toStartPage();
     EXPECT_EQ(w.game->moreGamesAddress, moreGamesAddressFromBuild());
     w.game->moreGamesAddress = "";
+    ASSERT_TRUE(w.driver.moveOver(w.find("moregames")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("moregames"));
     EXPECT_TRUE(w.fakes.urlOpener.opened().empty()) << "an empty address opens nothing";

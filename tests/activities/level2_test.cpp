@@ -103,7 +103,8 @@ TEST(ActivitiesLevel2, StrokesRightAfterAPickOrEndFirstMakeNoProgress) {
     EXPECT_EQ(w.game->starthit1, 2);
     w.driver.move(w.at(400, 100));
     EXPECT_EQ(w.game->starthit1, 2) << "leaving the end mark keeps the progress";
-    w.driver.releaseOn(guide.child("arrowhit4"));
+    // Released away from the marks: a hand coming back onto the end mark would finish the line.
+    w.driver.release(w.at(400, 100));
     EXPECT_EQ(w.game->starthit1, 0) << "a release loses it";
     EXPECT_TRUE(w.level().drawing1);
     stroke(w);

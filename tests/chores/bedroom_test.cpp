@@ -2,6 +2,10 @@
 // its result panel, drawing its screens to build/screens/chores_bedroom_*.png.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/package/expectations.h"
 #include "tests/chores/bedroom_play.h"
 
@@ -101,12 +105,17 @@ TEST_F(BedroomTest, TheVacuumBarIsFullExactlyWhenTheFourPatchesAreCleanAndItsLoo
     EXPECT_FALSE(w.playing("mach01"));
     w.click("snd_mc1");
     EXPECT_TRUE(w.playing("mach01"));
+    // The hand's trip to the toggle may take the nozzle over a patch: those steps count too.
+    const int steppedOn4 = play.room("duty004").currentFrame() - 1;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(play.room(BedroomPlay::numbered("duty00", k)).currentFrame(), 1) << k;
+    }
     w.stage.advanceMs(600);
     w.driver.move(w.at(400, 200));
     for (int k = 1; k <= 3; ++k) {
         w.driver.rub(play.tip(), play.room(BedroomPlay::numbered("duty00", k) + ".hit"), 99);
     }
-    w.driver.rub(play.tip(), play.room("duty004.hit"), 98);
+    w.driver.rub(play.tip(), play.room("duty004.hit"), 98 - steppedOn4);
     EXPECT_EQ(w.find("barMc").currentFrame(), 4);
     EXPECT_EQ(play.room("duty004").currentFrame(), 99);
     w.driver.rub(play.tip(), play.room("duty004.hit"), 5);
@@ -201,8 +210,8 @@ TEST_F(BedroomTest, ADecorationPressedAwayFromItsPlaceStaysInHand) {
     play.pick(w.find("panel002.dec02"));
     EXPECT_EQ(carried(), 83);
     EXPECT_EQ(play.room("obj002").currentFrame(), 2);
-    w.driver.move(w.at(150, 420));
-    w.driver.press(w.at(150, 420));
+    w.driver.move(w.at(500, 330));
+    w.driver.press(w.at(500, 330));
     EXPECT_EQ(carried(), 83);
     play.putOver(play.room("obj002"));
     EXPECT_EQ(play.room("obj002").currentFrame(), 1);
@@ -222,6 +231,48 @@ TEST_F(BedroomTest, EffectsBackOnDuringTheCupboardTimerRestartTheTick) {
     w.click("snd_mc1");
     EXPECT_EQ(w.timesPlayed("timesnd"), 1);
     EXPECT_TRUE(w.playing("timesnd"));
+}
+
+// Rolling over a thing to take grows it about its own centre: it stays under the pointer, so
+// it neither flickers nor slips away from the press that follows.
+TEST_F(BedroomTest, HoverGrowthKeepsEachThingToTakeInPlace) {
+    const double unit = w.at(1, 0).x - w.at(0, 0).x;
+    auto growsInPlace = [&](const std::string& name) {
+        const engine::ClipRef thing = play.room(name);
+        const auto before = engine::Driver::centre(thing);
+        ASSERT_TRUE(before) << name;
+        const double scale = thing.scaleX();
+        // The growth that rolling over the thing gives it, and the shrinking on the next out.
+        w.game->itemOverFun(thing, 0.05);
+        EXPECT_NEAR(thing.scaleX(), scale + 0.05, 1e-9) << name;
+        const auto after = engine::Driver::centre(thing);
+        EXPECT_NEAR(after->x, before->x, unit) << name;
+        EXPECT_NEAR(after->y, before->y, unit) << name;
+        w.game->outFun();
+        EXPECT_NEAR(thing.scaleX(), scale, 1e-9) << name;
+    };
+    struct Chore {
+        const char* stem;
+        int count;
+        std::function<void()> reach;  // from the chore before to this chore's things offered
+    };
+    const std::vector<Chore> chores{
+        {"s0", Bedroom::kThings, [&] { play.opening(); }},
+        {"rect0", Bedroom::kRubbish,
+         [&] {
+             play.tidyAll();
+             play.toRubbish();
+         }},
+        {"dr0", Bedroom::kGarments,
+         [&] {
+             for (int k = 1; k <= Bedroom::kRubbish; ++k) play.binPiece(k);
+             play.toGarments();
+         }},
+    };
+    for (const Chore& chore : chores) {
+        chore.reach();
+        for (int k = 1; k <= chore.count; ++k) growsInPlace(BedroomPlay::numbered(chore.stem, k));
+    }
 }
 
 TEST(BedroomPackage, HoldsTheClipsTheLevelNames) {

@@ -136,7 +136,7 @@ TEST(ChoresMenu, LeavingTheBedroomWhileTheVacuumRunsStopsItAndKeepsTheCards) {
     w.game->showersound();
     w.game->timesound();
     ASSERT_TRUE(w.playing("mach01"));
-    w.driver.move(w.at(50, 436));  // the guard shows the pointer over the menu button
+    w.driver.moveOver(w.find("menuBut01"));  // the guard shows the pointer over the menu button
     ASSERT_TRUE(w.press("menuBut01"));
     EXPECT_EQ(w.screen(), "selectpage");
     for (const char* s : {"mach01", "mach02", "shower", "timesnd"}) EXPECT_FALSE(w.playing(s)) << s;
@@ -317,6 +317,7 @@ TEST(ChoresEnd, SavesAnEightHundredByFourHundredEightyJpegAndPrints) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Mirrowyn.jpg");
+    ASSERT_TRUE(w.driver.moveOver(w.find("saveBut")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("saveBut"));
     EXPECT_EQ(w.played().front(), "btn");

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "games/chores/chores_game.h"
+#include "tests/chores/close_known.h"
 #include "tests/support/game_world.h"
 
 namespace chores::test {
 
 struct ChoresWorld : tt::test::GameWorld<ChoresGame> {
-    ChoresWorld() : GameWorld("112", "chores") {}
+    ChoresWorld() : GameWorld("112", "chores") { knownUnderClose = kKnownUnderClose; }
 
     // From the loading screen to the start page, its intro played through.
     void toStartPage() {

@@ -198,7 +198,7 @@ TEST_F(KitFixture, ThePointerGuardHidesTheCarrierOverControlsAndShowsItAway) {
     onPage("page1");
     w.game->pickThing(46);
     EXPECT_FALSE(w.stage.cursor().systemVisible);
-    w.driver.move(w.at(50, 436));  // the menu button
+    w.driver.moveOver(w.find("menuBut01"));
     EXPECT_FALSE(w.find("dragMc").visible());
     EXPECT_TRUE(w.stage.cursor().systemVisible);
     w.driver.move(w.at(400, 250));

@@ -1,11 +1,14 @@
 // What the games share: sounds gated by the toggles, delayed steps with their screen guard,
 // hover growth, the loading bar, and printing and saving the final picture.
+#include "games/common/game_root.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_library.h"
 #include "engine/testing/driver.h"
-#include "games/common/game_root.h"
+#include "tests/support/close_button.h"
 
 namespace games {
 namespace {
@@ -147,6 +150,51 @@ TEST(GameRoot, HoverGrowthAndItsPointerOut) {
     w.driver.move({700, 400});
     EXPECT_NEAR(toggle.scaleX(), 1.1, 1e-12) << "nothing recorded: nothing shrinks";
     EXPECT_FALSE(w.stage.root()->hasListener(engine::PointerEvent::Out, "outFun"));
+}
+
+// A control whose origin is its corner (like art placed from far away) grows about the centre
+// of its picture, so that what lay under the pointer stays there, and shrinks back in place.
+TEST(GameRoot, HoverGrowthKeepsTheControlsCentre) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc1");  // its art from its origin to (40, 40), at x 100
+    w.game->addHover(toggle, 0.1, {});
+    const auto before = engine::Driver::centre(toggle);
+    ASSERT_TRUE(before);
+    w.driver.move({101, 1});  // just inside its top-left corner
+    ASSERT_NEAR(toggle.scaleX(), 1.1, 1e-12);
+    const auto grown = engine::Driver::centre(toggle);
+    ASSERT_TRUE(grown);
+    EXPECT_NEAR(grown->x, before->x, 1e-9);
+    EXPECT_NEAR(grown->y, before->y, 1e-9);
+    EXPECT_EQ(w.stage.hitTarget({101, 1}), toggle.lock())
+        << "the corner is still under the pointer";
+    w.driver.move({700, 400});
+    EXPECT_NEAR(toggle.scaleX(), 1.0, 1e-12);
+    EXPECT_NEAR(toggle.x(), 100, 1e-9);
+    EXPECT_NEAR(toggle.y(), 0, 1e-9);
+}
+
+// The close-button check of the games' screens: a live clip in the bottom-left corner is
+// found at both window sizes, a known one passes, and a known one that moved away fails.
+TEST(GameRoot, TheCloseButtonCheckFindsLiveClipsInTheCornerAndKeepsItsTableShrinking) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc");
+    toggle.setButtonMode(true);
+    toggle.setX(10);
+    toggle.setY(440);
+    const auto area = w.stage.root();
+    const auto found = tt::test::underCloseButton(w.root, area);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, "snd_mc");
+    EXPECT_EQ(found[0].windows, "1280x720 800x480");
+    EXPECT_NONFATAL_FAILURE(tt::test::checkCloseButton("test", "s", w.root, area, {}),
+                            "test, s, snd_mc");
+    tt::test::checkCloseButton("test", "s", w.root, area, {{"s", "snd_mc"}});
+    toggle.setX(300);
+    EXPECT_TRUE(tt::test::underCloseButton(w.root, area).empty());
+    EXPECT_NONFATAL_FAILURE(
+        tt::test::checkCloseButton("test", "s", w.root, area, {{"s", "snd_mc"}}),
+        "no longer under the close button");
 }
 
 TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {

@@ -133,6 +133,7 @@ TEST(HotelSelect, ArrowWhileSlidingPlaysOnlyTheClick) {
     w.click("playbut");
     w.click("s2");
     w.stage.advanceMs(300);
+    w.driver.moveOver(w.find("s1"));
     w.fakes.mixer.clearLog();
     const double x1 = w.find("icon01").x();
     w.click("s1");  // live again, but the cards are still moving
@@ -230,6 +231,7 @@ TEST(HotelEnd, ReplayWithin500msSuppressesTheEntranceAndStartStopsAllFirst) {
     w.toStartPage();
     w.root->gotoAndStop("endpage");
     w.stage.advanceMs(200);
+    w.driver.moveOver(w.find("replaybtn"));
     w.fakes.mixer.clearLog();
     w.click("replaybtn");
     w.stage.advanceMs(1000);

@@ -14,6 +14,8 @@
 #include "engine/testing/driver.h"
 #include "games/hotel/hotel_game.h"
 #include "games/registry.h"
+#include "tests/hotel/close_known.h"
+#include "tests/support/close_button.h"
 #include "tests/support/frame_check.h"
 
 namespace hotel::test {
@@ -85,8 +87,11 @@ struct HotelWorld {
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/hotel_<name>.png,
-    // for people to look at; the app's frame, redrawn where things changed, shows the same.
+    // for people to look at, and checks that nothing on it that takes presses lies under the
+    // launcher's close button (the clips known today are in close_known.h) and that the app's
+    // frame, redrawn where things changed, shows the same as a full redraw.
     void renderScreen(const std::string& name) {
+        tt::test::checkCloseButton("hotel", "hotel_" + name, root, area, kKnownUnderClose);
         frames.expectLikeAFullRedraw("hotel_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);

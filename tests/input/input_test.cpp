@@ -1,6 +1,9 @@
 // Pointer targets, delivery order, hover, following the pointer, the cursor and keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/testing/driver.h"
 #include "tests/core/world.h"
 
@@ -240,6 +243,71 @@ TEST(Input, KeysReachHandlersWithDeviceKeysToldApart) {
     w.stage.onKey(w.stage.root(), "deviceKeypress", [&](const KeyEvent& k) { seen.push_back(k.key); });
     for (Key k : {Key::Back, Key::Menu, Key::Search, Key::Other}) w.stage.keyDown({k, 0, ""});
     EXPECT_EQ(seen, (std::vector<Key>{Key::Back, Key::Menu, Key::Search, Key::Other}));
+}
+
+// ---- the hand-like driver ------------------------------------------------------------------
+
+// A press or release moves the pointer to its point first, with the roll-over and pointer-out
+// that this causes; where the pointer already stands there is no move. A touch does not move.
+TEST(Input, TheDriverMovesTheHandBeforeEachPressAndRelease) {
+    struct Case {
+        const char* name;
+        std::function<void(InputWorld&)> act;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"press then release in place",
+         [](InputWorld& w) {
+             w.driver.press(w.at(150, 150));
+             w.driver.release(w.at(150, 150));
+         },
+         {"over:a", "move:a", "press:a", "release:a", "click:a"}},
+        {"release elsewhere",
+         [](InputWorld& w) {
+             w.driver.press(w.at(150, 150));
+             w.driver.release(w.at(350, 150));
+         },
+         {"over:a", "move:a", "press:a", "out:a", "over:b", "move:b", "release:b"}},
+        {"click on a clip",
+         [](InputWorld& w) { w.driver.clickOn(w.game->child("b")); },
+         {"over:b", "move:b", "press:b", "release:b", "click:b"}},
+        {"touch tap",
+         [](InputWorld& w) { w.driver.touchTap(w.at(150, 150)); },
+         {"press:a", "release:a", "click:a"}},
+        {"drag in two moves, the first between the squares",
+         [](InputWorld& w) { w.driver.drag(w.at(150, 150), w.at(350, 150), 2); },
+         {"over:a", "move:a", "press:a", "out:a", "over:b", "move:b", "release:b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputWorld w;
+        for (const char* name : {"a", "b"}) {
+            ClipPtr clip = w.place("square", name, name[0] == 'a' ? 100 : 300, 100);
+            for (auto [e, tag] : {std::pair{PointerEvent::Over, "over"},
+                                  {PointerEvent::Out, "out"},
+                                  {PointerEvent::Move, "move"},
+                                  {PointerEvent::Press, "press"},
+                                  {PointerEvent::Release, "release"},
+                                  {PointerEvent::Click, "click"}}) {
+                w.listen(clip, e, tag);
+            }
+        }
+        c.act(w);
+        EXPECT_EQ(w.events, c.events);
+    }
+}
+
+TEST(Input, TheDriversPathsAreOneMoveEventPerPoint) {
+    InputWorld w;
+    int moves = 0;
+    w.stage.root()->on(PointerEvent::Move, "count", [&](const PointerInfo&) { ++moves; });
+    w.driver.moveAlong({w.at(10, 10), w.at(20, 10), w.at(30, 10)});
+    EXPECT_EQ(moves, 3);
+    w.driver.moveTo(w.at(130, 10), 4);
+    EXPECT_EQ(moves, 7);
+    EXPECT_NEAR(w.stage.pointer().x, w.at(130, 10).x, 1e-9);
+    w.driver.press(w.at(130, 10));  // already there: no move
+    EXPECT_EQ(moves, 7);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class ParkSave : public ::testing::Test {
 };
 
 TEST_F(ParkSave, IsTheOwnAreaOfThePictureWhateverItsPlaceAndScale) {
+    ASSERT_TRUE(w.driver.moveOver(w.find("saveBut")));
     w.fakes.mixer.clearLog();
     const auto plain = save("a.jpg");
     EXPECT_EQ(w.played(), (std::vector<std::string>{"btn"})) << "save plays the hover sound";

@@ -67,6 +67,7 @@ TEST(ParkStart, StopsAllThenPlaysTheMenuMusicAndBuildsTheGreyFilter) {
     ASSERT_TRUE(w.game->mColourMatrix);
     EXPECT_EQ(*w.game->mColourMatrix, engine::greyFilter());
     EXPECT_EQ(w.find("maskanim").currentFrame(), 2) << "the entry flash plays";
+    ASSERT_TRUE(w.driver.moveOver(w.find("playbut")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("playbut"));
     EXPECT_EQ(w.screen(), "selectPage");
@@ -306,6 +307,7 @@ TEST_P(ParkReplay, StopsEverySoundClearsTheProgressAndPlaysTheMusicOnlyIfOn) {
     w.root->gotoAndStop("finalPage");
     w.game->dryersound();
     w.stage.advanceMs(1100);
+    ASSERT_TRUE(w.driver.moveOver(w.find("replayBut")));
     w.fakes.mixer.clearLog();
     ASSERT_TRUE(w.click("replayBut"));
     EXPECT_EQ(w.screen(), "startPage");

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "games/park/park_game.h"
+#include "tests/park/close_known.h"
 #include "tests/support/game_world.h"
 
 namespace park::test {
 
 struct ParkWorld : tt::test::GameWorld<ParkGame> {
-    ParkWorld() : GameWorld("113", "park") {}
+    ParkWorld() : GameWorld("113", "park") { knownUnderClose = kKnownUnderClose; }
 
     void pressMusic() { press("snd_mc.snd1_mc"); }
     void pressEffects() { press("snd_mc1.snd1_mc1"); }

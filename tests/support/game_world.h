@@ -18,6 +18,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/testing/driver.h"
 #include "games/registry.h"
+#include "tests/support/close_button.h"
 #include "tests/support/frame_check.h"
 
 namespace tt::test {
@@ -39,6 +40,9 @@ struct GameWorld {
     Root* game = nullptr;
     std::string prefix;  // of the rendered screens' file names
     std::shared_ptr<engine::ArtCache> cache = std::make_shared<engine::ArtCache>();
+    // The game's clips known to lie under the launcher's close button today, by screen; each
+    // game's world fills it, and its engineers empty it.
+    std::vector<KnownCloseOffender> knownUnderClose;
 
     // Loads app/games/<packageName>.pack and makes its game root in the play area.
     GameWorld(const std::string& packageName, std::string screenPrefix)
@@ -84,8 +88,12 @@ struct GameWorld {
     bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/<prefix>_<name>.png,
-    // for people to look at; the app's frame, redrawn where things changed, shows the same.
+    // for people to look at, and checks that nothing on it that takes presses lies under the
+    // launcher's close button and that the app's frame, redrawn where things changed, shows the
+    // same as a full redraw.
     void renderScreen(const std::string& name) {
+        checkCloseButton(prefix.substr(0, prefix.find('_')), prefix + "_" + name, root, area,
+                         knownUnderClose);
         frames.expectLikeAFullRedraw(prefix + "_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);

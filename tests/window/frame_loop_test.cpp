@@ -56,6 +56,19 @@ TEST(FrameLoop, PointerEventsArriveInLayoutPixelsAfterAResize) {
     EXPECT_DOUBLE_EQ(seen[1].y, 419);
 }
 
+TEST(FrameLoop, AnEventComesAfterWhatFellDueBeforeIt) {
+    LoopWorld w;
+    w.loop.step();
+    std::vector<std::string> order;
+    w.stage.callLater(100, w.stage.root(), [&] { order.push_back("step due at 100 ms"); });
+    w.stage.root()->on(PointerEvent::Press, "p",
+                       [&](const PointerInfo&) { order.push_back("press"); });
+    w.nowUs = 150000;  // the press waited in the window's queue past the step's due time
+    w.window.events.push_back(WindowEvent::pointer(WindowEvent::Type::PointerDown, {100, 200}));
+    w.loop.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"step due at 100 ms", "press"}));
+}
+
 TEST(FrameLoop, QuitAndCloseEndTheLoopAndCursorFollowsTheStage) {
     LoopWorld w;
     w.stage.setSystemPointerVisible(false);
