@@ -7,6 +7,7 @@
 
 #include "engine/render/cairo_renderer.h"
 #include "engine/render/cairo_util.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -44,18 +45,6 @@ using ArtPtr = std::shared_ptr<const ArtStore>;
 bool drawable(const Matrix& m) {
     const double det = m.a * m.d - m.b * m.c;
     return std::isfinite(det) && det != 0 && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
-const ArtPtr& artFor(const Clip& clip, const ArtPtr& inherited) {
-    const auto& context = clip.context();
-    return context && context->art ? context->art : inherited;
-}
-
-ArtPtr artAbove(const Clip& clip) {
-    for (const Clip* at = clip.parent(); at; at = at->parent()) {
-        if (at->context() && at->context()->art) return at->context()->art;
-    }
-    return nullptr;
 }
 
 struct Hash {
