@@ -118,6 +118,8 @@ void warmFrame(benchmark::State& state, Scene s, int w, int h) {
     for (auto _ : state) frames.render(*l->stage.root(), frame);
     state.counters["drawn"] = static_cast<double>(frames.stats().drawn);
     state.counters["covered"] = static_cast<double>(frames.stats().covered);
+    state.counters["groups"] = static_cast<double>(frames.stats().groups);
+    state.counters["resampled"] = static_cast<double>(frames.stats().resampled);
 }
 
 void coldFrame(benchmark::State& state, Scene s, int w, int h) {

@@ -466,8 +466,10 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
             cairo_clip(cr);
             cairo_push_group(cr);
             open.push_back(chain[k]);
+            ++stats_.groups;
         }
         ++stats_.drawn;
+        stats_.resampled += !item.exact;
         cairo_save(cr);
         if (item.group < 0 && !item.exact) unclipIfInside(item.area);
         if (cover && !intersect(*cover, item.area).empty()) {
