@@ -50,7 +50,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
         return nullptr;
     }
     // Frames are drawn in memory and copied into the window's own pixels, where only what
-    // changed is sent on: no GPU pass over the whole window for every frame.
+    // changed is sent on: no GPU pass over the whole window for every frame. The window
+    // system's own shared pixels, without SDL first starting OpenGL to see whether a texture
+    // would be faster (a tenth of a second before the first frame with a software OpenGL).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(impl->window)) {
         error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
         return nullptr;
