@@ -316,9 +316,14 @@ void Clip::runAction(const Action& a) {
             if (context_) {
                 std::weak_ptr<GameContext> ctx = context_;
                 std::string method = a.name;
-                stage_->callLater(a.delayMs, context_->root, [ctx, method] {
+                auto call = [ctx, method] {
                     if (auto c = ctx.lock()) c->call(method);
-                });
+                };
+                if (context_->later) {
+                    context_->later(a.delayMs, std::move(call));
+                } else {
+                    stage_->callLater(a.delayMs, context_->root, std::move(call));
+                }
             }
             return;
         case ActionOp::StopChannel:

@@ -66,6 +66,10 @@ struct GameContext {
     int64_t bytesTotal = 0;
     // Calls a root method, only while the root is alive.
     bool call(std::string_view method) const;
+    // How a frame action's delayed method call is scheduled: the root may set it to add its
+    // own guard (the call then runs only in the visit of the screen that scheduled it). Empty:
+    // on the stage's clock, owned by the root.
+    std::function<void(double delayMs, std::function<void()> call)> later;
 };
 
 enum class PointerEvent { Press, Release, Click, Move, Over, Out };

@@ -4,6 +4,7 @@
 // changed. Between passes the loop sleeps in the window's wait until the stage next has
 // something due or an event comes: a still app takes no time.
 #include <chrono>
+#include <deque>
 #include <functional>
 
 #include "engine/platform/app_control.h"
@@ -39,11 +40,16 @@ public:
     static constexpr int kIdleWaitMs = 500;
     // How long the loop would sleep now.
     int sleepMs() const;
+    // While this says true (a save dialog is open), pointer and key input is kept back and
+    // reaches the stage in its order once it says false; drawing, the clock and closing go on.
+    std::function<bool()> holdInput;
 
     int framesDrawn() const { return frames_; }
 
 private:
     void handle(const WindowEvent& e);
+    void deliverInput(const WindowEvent& e);
+    std::deque<WindowEvent> heldInput_;
 
     Stage& stage_;
     Window& window_;

@@ -74,9 +74,17 @@ struct Letterbox {
 struct WindowSize {
     int width, height;
 };
+inline constexpr WindowSize kDefaultWindowSize{1280, 838};
 WindowSize defaultWindowSize(int displayW, int displayH);
 // "WxH" with both between 100 and 16384, or nothing.
 std::optional<WindowSize> parseWindowSize(const std::string& text);
+// The largest window asked for that is let through: the largest display's size, or
+// kWindowSizeLimit when no display size is known.
+inline constexpr WindowSize kWindowSizeLimit{3840, 2160};
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay);
+inline bool withinLimit(WindowSize size, WindowSize limit) {
+    return size.width <= limit.width && size.height <= limit.height;
+}
 
 class FakeWindow : public Window {
 public:

@@ -6,6 +6,7 @@
 #include "engine/motion/tweener.h"
 #include "games/chores/chores_game.h"
 #include "games/chores/play_kit.h"
+#include "games/common/level_motion.h"
 
 namespace chores {
 
@@ -73,37 +74,28 @@ const BedroomTool& Bedroom::tool(int t) {
     return tools.at(static_cast<size_t>(t - 1));
 }
 
-Bedroom::Bedroom(ChoresGame& game) : g_(game) {
+Bedroom::Bedroom(ChoresGame& game) : LevelBase(game, kLabel), g_(game) {
+    useCarrier("dragMc", "hitMc");
     defineSteps();
     g_.method("countMfun4", [this] { countMfun4(); });
     g_.method("countMfun5", [this] { countMfun5(); });
-    g_.levelSteps["feedFunc_43"] = [this] { run("feedFunc_43"); };
-    g_.levelSteps["feedFunc_50"] = [this] { run("feedFunc_50"); };
-}
-
-ClipRef Bedroom::find(const std::string& path) const {
-    return g_.find(path);
+    // The two timers' bars end in these steps.
+    steps().callableFrom(g_, {"feedFunc_43", "feedFunc_50"}, [this] { return shown(); });
+    stopsOnLeave(g_.mach01soundChannel);
+    stopsOnLeave(g_.mach02soundChannel);
+    stopsOnLeave(g_.showersoundChannel);
+    stopsOnLeave(g_.watersoundChannel);
 }
 
 void Bedroom::appear1() {
     g_.appear1sound();
 }
 
-void Bedroom::slide(const ClipRef& clip, std::optional<double> x, std::optional<double> y,
-                    double seconds) {
-    engine::TweenDef def;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    def.x = x;
-    def.y = y;
-    g_.env().tweens.tween(clip, def);
-}
-
 void Bedroom::modelIn() {
-    slide(find("model001"), kModelIn, std::nullopt);
+    games::slide(env(), find("model001"), kModelIn, std::nullopt);
 }
 void Bedroom::modelOut() {
-    slide(find("model001"), kParked, std::nullopt);
+    games::slide(env(), find("model001"), kParked, std::nullopt);
 }
 
 void Bedroom::offer(const ClipRef& item, bool toFrame2) {
@@ -141,36 +133,11 @@ void Bedroom::zoomFun002() {
     zoomRoom(400, 240, 1);
 }
 
-void Bedroom::photoIn(const ClipRef& clip, double seconds) {
-    engine::TransitionDef def;
-    def.kind = engine::TransitionKind::Photo;
-    def.direction = engine::TransitionDirection::In;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    g_.env().transitions.start(clip, def);
-}
-
 // ---- the chain ------------------------------------------------------------------------------
 
 void Bedroom::step(const std::string& name, std::function<void()> action, double afterMs,
                    const std::string& next) {
-    steps_[name] = [this, action = std::move(action), afterMs, next] {
-        action();
-        if (!next.empty()) after(afterMs, next);
-    };
-}
-
-void Bedroom::after(double ms, const std::string& next) {
-    // A step an earlier visit scheduled does nothing in a later one.
-    g_.delayedStep(ms, kLabel, [this, next, visit = visit_] {
-        if (visit == visit_) run(next);
-    });
-}
-
-void Bedroom::run(const std::string& name) {
-    if (g_.screen() != kLabel) return;
-    auto it = steps_.find(name);
-    if (it != steps_.end()) it->second();
+    steps().add(name, std::move(action), afterMs, next);
 }
 
 void Bedroom::defineSteps() {
@@ -228,7 +195,7 @@ void Bedroom::defineSteps() {
         "feedFunc_71",
         [this] {
             appear1();
-            slide(find("panel001"), std::nullopt, -150);
+            games::slide(env(), find("panel001"), std::nullopt, -150);
         },
         1000, "feedFunc_7");
     step("feedFunc_7", inOut(true), 800, "feedFunc_8");
@@ -238,7 +205,7 @@ void Bedroom::defineSteps() {
         "feedFunc_10",
         [this] {
             appear1();
-            slide(find("recyemc"), 640, std::nullopt);
+            games::slide(env(), find("recyemc"), 640, std::nullopt);
             find("barMc").gotoAndStop(3);
         },
         800, "feedFunc_11");
@@ -251,7 +218,7 @@ void Bedroom::defineSteps() {
         "feedFunc_121",
         [this] {
             appear1();
-            slide(find("recyemc"), kParked, std::nullopt);
+            games::slide(env(), find("recyemc"), kParked, std::nullopt);
         },
         800, "feedFunc_12");
     step("feedFunc_12", inOut(true), 800, "feedFunc_13");
@@ -261,7 +228,7 @@ void Bedroom::defineSteps() {
         "feedFunc_15",
         [this] {
             appear1();
-            slide(find("basketmc"), 615, std::nullopt);
+            games::slide(env(), find("basketmc"), 615, std::nullopt);
         },
         800, "feedFunc_16");
     step("feedFunc_16", [this] {
@@ -273,7 +240,7 @@ void Bedroom::defineSteps() {
         "feedFunc_171",
         [this] {
             appear1();
-            slide(find("basketmc"), kParked, std::nullopt);
+            games::slide(env(), find("basketmc"), kParked, std::nullopt);
         },
         800, "feedFunc_17");
     step("feedFunc_17", inOut(true), 800, "feedFunc_18");
@@ -283,7 +250,7 @@ void Bedroom::defineSteps() {
         "feedFunc_20",
         [this] {
             appear1();
-            slide(find("vacum01"), 55, std::nullopt);
+            games::slide(env(), find("vacum01"), 55, std::nullopt);
         },
         800, "feedFunc_21");
     step("feedFunc_21", [this] {
@@ -294,7 +261,7 @@ void Bedroom::defineSteps() {
         "feedFunc_22",
         [this] {
             appear1();
-            slide(find("vacum01"), -200, std::nullopt);
+            games::slide(env(), find("vacum01"), -200, std::nullopt);
         },
         800, "feedFunc_23");
 
@@ -323,7 +290,7 @@ void Bedroom::defineSteps() {
                 find("model001").gotoAndStop(2);
                 ClipRef held = find("model001.tool001");
                 held.gotoAndStop(t);
-                photoIn(held, 1);
+                games::photoIn(env(), held, 1);
             },
             500, name(h.spot));
         step(name(h.spot), [this, t] {
@@ -345,8 +312,8 @@ void Bedroom::defineSteps() {
         "feedFunc_58",
         [this] {
             appear1();
-            slide(find("panel002"), std::nullopt, 430);
-            photoIn(find("panel002"), 1);
+            games::slide(env(), find("panel002"), std::nullopt, 430);
+            games::photoIn(env(), find("panel002"), 1);
         },
         500, "feedFunc_59");
     step("feedFunc_59", [this] {
@@ -356,7 +323,7 @@ void Bedroom::defineSteps() {
         "feedFunc_60",
         [this] {
             appear1();
-            slide(find("panel002"), std::nullopt, 600);
+            games::slide(env(), find("panel002"), std::nullopt, 600);
         },
         500, "feedFunc_61");
     step(
@@ -371,14 +338,13 @@ void Bedroom::defineSteps() {
         g_.levelcount1 = 2;
         find("starmc1a").gotoAndStop(2);
         curveTo(find("finalMc"), 200);
-        photoIn(find("finalMc"), 0.5);
+        games::photoIn(env(), find("finalMc"), 0.5);
     });
 }
 
 // ---- entry ------------------------------------------------------------------------------------
 
-void Bedroom::enter() {
-    ++visit_;
+void Bedroom::onEnter() {
     g_.root().stop();
     g_.bgsoundChannel();
     find("textmc").gotoAndStop(2);
@@ -420,19 +386,14 @@ void Bedroom::enter() {
     // The carrier's tip stays under the pointer: it lets presses through to the room's things.
     g_.carrier().find("hitMc").setPressable(false);
     after(500, "feedFunc_1");
-    auto owner = g_.root().lock();
-    // In place of the root's own handlers of the page, which only know the menu button.
-    g_.removeLevelHandlers(*levelPage(kLabel));
-    g_.stage().root()->on(
-        PointerEvent::Press, "clickFunc3", [this](const PointerInfo& p) { clickFunc3(p); }, owner);
-    g_.stage().root()->on(
-        PointerEvent::Move, "moveFun31", [this](const PointerInfo& p) { moveFun31(p); }, owner);
+    listen(PointerEvent::Press, "clickFunc3", [this](const PointerInfo& p) { clickFunc3(p); });
+    listen(PointerEvent::Move, "moveFun31", [this](const PointerInfo& p) { moveFun31(p); });
 }
 
 // ---- presses --------------------------------------------------------------------------------
 
 void Bedroom::clickFunc3(const PointerInfo& info) {
-    if (g_.screen() != kLabel) return;
+    if (!shown()) return;
     const engine::ClipPtr target = info.target.lock();
     // The checklist's page buttons.
     const ClipRef r01 = find("panel001.r01"), r02 = find("panel001.r02");
@@ -440,7 +401,7 @@ void Bedroom::clickFunc3(const PointerInfo& info) {
     if (target && target == r01.lock() && r01.buttonMode() && r01.pressable()) {
         g_.rollsound1();
         appear1();
-        slide(strip, 220, std::nullopt);
+        games::slide(env(), strip, 220, std::nullopt);
         showChecklistPage(1);
         r01.setPressable(false);
         r01.gotoAndStop(2);
@@ -455,7 +416,7 @@ void Bedroom::clickFunc3(const PointerInfo& info) {
         r01.setPressable(true);
         r01.gotoAndStop(1);
         appear1();
-        slide(strip, -235, std::nullopt);
+        games::slide(env(), strip, -235, std::nullopt);
         showChecklistPage(2);
         return;
     }
@@ -469,27 +430,24 @@ void Bedroom::clickFunc3(const PointerInfo& info) {
     if (target && target == next.lock() && next.buttonMode()) {
         g_.rollsound1();
         appear1();
-        g_.removeLevelHandlers(*levelPage(kLabel));
         g_.root().gotoAndStop("selectpage");
     }
 }
 
 // Thing, piece of rubbish, garment and decoration k: a pick or a put-down.
 bool Bedroom::pressThings(const engine::ClipPtr& target, int k) {
-    const ClipRef carrier = g_.carrier();
+    const games::HandCarrier carrier = g_.hand();
     auto picked = [&](const ClipRef& c) { return target && target == c.lock() && c.buttonMode(); };
     // The thing.
     const ClipRef thing = room(numbered("s0", k));
-    if (picked(thing)) {
+    if (picked(thing) && carrier.pickUp(45 + k)) {
         g_.rollsound1();
-        g_.pickThing(45 + k);
         thing.gotoAndStop(2);
         thing.setPressable(false);
         zoomFun001();
         return true;
     }
-    if (thing.currentFrame() == 2 && carrier.currentFrame() == 45 + k &&
-        tipOverlaps(carrier, thing)) {
+    if (thing.currentFrame() == 2 && carrier.frame() == 45 + k && carrier.tipOverlaps(thing)) {
         g_.dropsound();
         g_.putThing();
         thing.gotoAndStop(3);
@@ -501,16 +459,15 @@ bool Bedroom::pressThings(const engine::ClipPtr& target, int k) {
     // The piece of rubbish.
     const ClipRef zone = find("arrowMc1.hit1");
     const ClipRef piece = room(numbered("rect0", k));
-    if (picked(piece)) {
+    if (picked(piece) && carrier.pickUp(55 + k)) {
         g_.rollsound1();
-        g_.pickThing(55 + k);
         hint(2);
         piece.gotoAndStop(3);
         piece.setPressable(false);
         return true;
     }
-    if (carrier.currentFrame() == 55 + k && find("arrowMc1").currentFrame() == 2 &&
-        tipOverlaps(carrier, zone)) {
+    if (carrier.frame() == 55 + k && find("arrowMc1").currentFrame() == 2 &&
+        carrier.tipOverlaps(zone)) {
         g_.dropsound();
         g_.putThing();
         hint(1);
@@ -522,16 +479,15 @@ bool Bedroom::pressThings(const engine::ClipPtr& target, int k) {
     }
     if (k > kGarments) return false;
     const ClipRef garment = room(numbered("dr0", k));
-    if (picked(garment)) {
+    if (picked(garment) && carrier.pickUp(65 + k)) {
         g_.rollsound1();
-        g_.pickThing(65 + k);
         hint(3);
         garment.gotoAndStop(3);
         garment.setPressable(false);
         return true;
     }
-    if (carrier.currentFrame() == 65 + k && find("arrowMc1").currentFrame() == 3 &&
-        tipOverlaps(carrier, zone)) {
+    if (carrier.frame() == 65 + k && find("arrowMc1").currentFrame() == 3 &&
+        carrier.tipOverlaps(zone)) {
         g_.dropsound();
         g_.putThing();
         hint(1);
@@ -542,15 +498,13 @@ bool Bedroom::pressThings(const engine::ClipPtr& target, int k) {
     if (k > 4) return false;
     const ClipRef dec = find(numbered("panel002.dec0", k));
     const ClipRef place = room(numbered("obj00", k));
-    if (picked(dec)) {
+    if (picked(dec) && carrier.pickUp(81 + k)) {
         g_.rollsound1();
-        g_.pickThing(81 + k);
         place.gotoAndStop(2);
         dec.setPressable(false);
         return true;
     }
-    if (carrier.currentFrame() == 81 + k && place.currentFrame() == 2 &&
-        tipOverlaps(carrier, place)) {
+    if (carrier.frame() == 81 + k && place.currentFrame() == 2 && carrier.tipOverlaps(place)) {
         g_.dropsound();
         g_.putThing();
         hint(1);
@@ -564,17 +518,16 @@ bool Bedroom::pressThings(const engine::ClipPtr& target, int k) {
 
 // The fifth decoration, placed where the arrow shows.
 bool Bedroom::pressDecorations(const engine::ClipPtr& target) {
-    const ClipRef carrier = g_.carrier();
+    const games::HandCarrier carrier = g_.hand();
     const ClipRef dec = find("panel002.dec05");
-    if (target && target == dec.lock() && dec.buttonMode()) {
+    if (target && target == dec.lock() && dec.buttonMode() && carrier.pickUp(128)) {
         g_.rollsound1();
-        g_.pickThing(128);
         hint(14);
         dec.setPressable(false);
         return true;
     }
-    if (carrier.currentFrame() == 128 && find("arrowMc1").currentFrame() == 14 &&
-        tipOverlaps(carrier, find("arrowMc1.hit1"))) {
+    if (carrier.frame() == 128 && find("arrowMc1").currentFrame() == 14 &&
+        carrier.tipOverlaps(find("arrowMc1.hit1"))) {
         g_.dropsound();
         g_.putThing();
         hint(1);
@@ -597,7 +550,7 @@ bool Bedroom::pressTools(const engine::ClipPtr& target) {
         g_.carrier().gotoAndStop(kVacuumFrame);
         g_.mach01sound();
         find("instMc").gotoAndStop(1);
-        photoIn(find("instMc"), 1);
+        games::photoIn(env(), find("instMc"), 1);
         appear1();
         find("barMc").gotoAndStop(4);
         g_.followPointer(true);
@@ -616,7 +569,7 @@ bool Bedroom::pressTools(const engine::ClipPtr& target) {
         for (const char* name : opener.targets) {
             const ClipRef cupboard = room(name);
             if (cupboard.currentFrame() == 2 &&
-                tipOverlaps(g_.carrier(), cupboard.child(opener.zone))) {
+                g_.hand().tipOverlaps(cupboard.child(opener.zone))) {
                 g_.dropsound();
                 g_.putThing();
                 cupboard.gotoAndPlay(3);
@@ -639,7 +592,7 @@ void Bedroom::takeTool(int t) {
         ClipRef card = find("instMc");
         card.gotoAndStop(tl.card);
         appear1();
-        photoIn(card, 1);
+        games::photoIn(env(), card, 1);
     }
     if (t == 5 || t == 7) {
         for (const char* name : tl.targets) room(name).gotoAndStop(2);
@@ -652,7 +605,7 @@ void Bedroom::takeTool(int t) {
 // ---- moves ------------------------------------------------------------------------------------
 
 void Bedroom::moveFun31(const PointerInfo&) {
-    if (g_.screen() != kLabel) return;
+    if (!shown()) return;
     const int carried = g_.carrier().currentFrame();
     if (carried == kVacuumFrame) {
         vacuum();
@@ -661,7 +614,8 @@ void Bedroom::moveFun31(const PointerInfo&) {
             if (carried == tool(t).carrierFrame && tool(t).stopFrame > 0) rubTool(t);
         }
     }
-    g_.guardPointer(*levelPage(kLabel));
+    const ClipRef controls[] = {find("menuBut01"), find("snd_mc1"), find("snd_mc")};
+    g_.hand().guard(controls);
 }
 
 void Bedroom::vacuum() {
@@ -669,8 +623,8 @@ void Bedroom::vacuum() {
     const ClipRef machine = find("vacum01");
     for (int k = 1; k <= kPatches; ++k) {
         const ClipRef patch = room(numbered("duty00", k));
-        RubStep s{kVacuumFrame, patch.child("hit"), fill, {patch}, patch, kPatchClean};
-        if (!rubStep(g_.carrier(), s)) continue;
+        const games::RubStep s{kVacuumFrame, patch.child("hit"), fill, {patch}, patch, kPatchClean};
+        if (!g_.hand().rub(s)) continue;
         if (machine.currentFrame() >= 11) machine.nextFrame();
         if (find("barMc").currentFrame() == 2) {
             g_.stage().setSystemPointerVisible(true);
@@ -690,8 +644,8 @@ void Bedroom::rubTool(int t) {
     for (const char* name : tl.targets) {
         const ClipRef target = room(name);
         const ClipRef zone = *tl.zone ? target.child(tl.zone) : target;
-        RubStep s{tl.carrierFrame, zone, fill, {target}, target, tl.stopFrame};
-        if (!rubStep(g_.carrier(), s)) continue;
+        const games::RubStep s{tl.carrierFrame, zone, fill, {target}, target, tl.stopFrame};
+        if (!g_.hand().rub(s)) continue;
         stepped = true;
         if (find("barMc").currentFrame() == 2) {
             endTool(t, target);
@@ -712,7 +666,7 @@ void Bedroom::endTool(int t, const ClipRef& lastTarget) {
 }
 
 void Bedroom::toolBack(int toolFrame) {
-    g_.pickThing(toolFrame);
+    g_.hand().pickUp(toolFrame);
 }
 
 void Bedroom::showChecklistPage(int page) {

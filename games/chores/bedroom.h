@@ -12,6 +12,7 @@
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
+#include "games/common/level_base.h"
 
 namespace chores {
 
@@ -43,7 +44,7 @@ struct BedroomTool {
     bool setsStopAtEnd;                // the target of the last step goes to its stop frame
 };
 
-class Bedroom {
+class Bedroom : public games::LevelBase {
   public:
     static constexpr const char* kLabel = "page1";
     static constexpr int kThings = 10, kRubbish = 10, kGarments = 6, kPatches = 4;
@@ -53,13 +54,9 @@ class Bedroom {
 
     explicit Bedroom(ChoresGame& game);
 
-    // The entry of "page1", once per visit.
-    void enter();
     // The press and move handlers on the whole screen (each acts only on "page1").
     void clickFunc3(const engine::PointerInfo& info);
     void moveFun31(const engine::PointerInfo& info);
-    // Runs a step of the chain by name ("feedFunc_12"), only while "page1" shows.
-    void run(const std::string& step);
     // Counters of finished items of the chore in progress.
     void countMfun1();
     void countMfun2();
@@ -73,18 +70,17 @@ class Bedroom {
 
     static const BedroomTool& tool(int t);  // t from 1 to 9
 
+  protected:
+    // The entry of "page1", once per visit.
+    void onEnter() override;
+
   private:
-    engine::ClipRef find(const std::string& path) const;
     engine::ClipRef room(const std::string& name) const { return find("roommc." + name); }
     void defineSteps();
     void step(const std::string& name, std::function<void()> action, double afterMs = 0,
               const std::string& next = "");
-    void after(double ms, const std::string& next);
     void appear1();
-    void slide(const engine::ClipRef& clip, std::optional<double> x, std::optional<double> y,
-               double seconds = 0.7);
     void zoomRoom(double x, double y, double scale);
-    void photoIn(const engine::ClipRef& clip, double seconds);
     void modelIn();
     void modelOut();
     void offer(const engine::ClipRef& item, bool toFrame2);
@@ -102,8 +98,6 @@ class Bedroom {
     void showChecklistPage(int page);
 
     ChoresGame& g_;
-    std::map<std::string, std::function<void()>> steps_;
-    int visit_ = 0;  // counts the visits of the page, so that one visit's steps stay its own
 };
 
 }  // namespace chores

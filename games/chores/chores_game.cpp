@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "chores_settings.h"
+#include "games/build_settings.h"
 #include "games/chores/bedroom.h"
 #include "games/chores/chores_clips.h"
 #include "games/chores/ironing.h"
 #include "games/chores/kitchen.h"
 #include "games/chores/laundry.h"
 #include "games/chores/play_kit.h"
+#include "games/common/level_motion.h"
 #include "games/common/link_clip.h"
 
 namespace chores {
@@ -20,19 +21,11 @@ using engine::PointerInfo;
 namespace {
 
 constexpr std::array<LevelPage, 4> kPages{{
-    {"page1", "bg", "menuBut01", true, true, false, "clickFunc3", "moveFun31", "", true, false,
-     false, 575, 70},
-    {"page2", "bg1", "menuBut02", false, false, true, "DownFun01", "MoveFun01", "UpFun01", false,
-     true, false, 490, 80},
-    {"page3", "bg", "menuBut002", true, false, false, "clickFunc4", "moveFun32", "", true, false,
-     false, 275, 60},
-    {"page4", "bg", "menuBut002", true, false, false, "clickFunc5", "moveFun33", "clickFunc05",
-     true, false, true, 495, 45},
+    {"page1", "bg", "menuBut01", true, true, false, 575, 70},
+    {"page2", "bg1", "menuBut02", false, false, true, 490, 80},
+    {"page3", "bg", "menuBut002", true, true, false, 275, 60},
+    {"page4", "bg", "menuBut002", true, true, false, 495, 45},
 }};
-
-// The steps of the levels that the bars call when a timer ends.
-constexpr std::array<const char*, 5> kBarSteps{"feedFunc_43", "feedFunc_50", "washFunc_11",
-                                               "washFunc_15", "washFunc_20"};
 
 }  // namespace
 
@@ -44,7 +37,7 @@ const LevelPage* levelPage(std::string_view label) {
 }
 
 ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
-    : GameRoot(root, env), moreGamesAddress(build::kMoreGamesAddress) {
+    : GameRoot(root, env), moreGamesAddress(games::build::kChoresMoreGames) {
     laundry_ = std::make_shared<ChoresLaundry>(*this);
     ironing_ = std::make_shared<ChoresIroning>(*this);
     hoverSound = [this] { rollsound(); };
@@ -74,11 +67,8 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
         {"bg1soundChannel", &ChoresGame::bg1soundChannel},
     };
     for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
-    kitchen_ = makeKitchen(*this);
+    kitchen_ = std::make_shared<Kitchen>(*this);
     bedroom_ = std::make_shared<Bedroom>(*this);
-    for (const char* step : kBarSteps) {
-        method(step, [this, name = std::string(step)] { runLevelStep(name); });
-    }
     if (auto ctx = root.context()) {
         struct Channel {
             const char* name;
@@ -97,11 +87,6 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
             ctx->methods.addChannel(c.name, [this, field = c.field] { (this->*field).stop(); });
         }
     }
-}
-
-void ChoresGame::runLevelStep(const std::string& name) {
-    auto it = levelSteps.find(name);
-    if (it != levelSteps.end() && it->second) it->second();
 }
 
 void ChoresGame::enterScreen(const std::string& label, int frame) {
@@ -153,8 +138,7 @@ void ChoresGame::enterStartPage() {
     root().stop();
     playEntryAnimation(find("maskAnim"));
     find("tweenmc1").gotoAndPlay(2);
-    i = i1 = i2 = i3 = 0;
-    countdream = countM = countt1 = skipval1 = skipval2 = checkNum1 = LevNum = 0;
+    countdream = countM = 0;
     levelcount1 = 0;
     ClipRef playbut = find("playbut");
     wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
@@ -247,54 +231,12 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     menu.setButtonMode(true);
     menu.setChildrenPressable(false);
     hoverControl(menu);
-    if (label == "page3") {
-        laundry_->enter();
-        return;
-    }
-    if (label == "page4") {
-        ironing_->enter();
-        return;
-    }
-    const LevelPage* p = &page;
-    stage().root()->on(
-        PointerEvent::Press, page.pressHandler,
-        [this](const PointerInfo& info) { menuButton(info.targetName); }, root().lock());
-    stage().root()->on(
-        PointerEvent::Move, page.moveHandler, [this, p](const PointerInfo&) { guardPointer(*p); },
-        root().lock());
     if (label == "page1") {
         bedroom_->enter();
-        return;
-    }
-    // A stand-in for the level's chores: finishing it sets the progress as the level does.
-    ClipRef finish = find("finishLevelBtn");
-    hoverControl(finish);
-    wireButton(finish, "finishLevel", [this, p] { finishLevelStandIn(*p); });
-}
-
-void ChoresGame::finishLevelStandIn(const LevelPage& page) {
-    rollsound1();
-    removeLevelHandlers(page);
-    const std::string label = page.label;
-    if (label == "page1") {
-        levelcount1 = 2;
-        root().gotoAndStop("selectpage");
-    } else if (label == "page2") {
-        levelcount1 = 3;
-        root().gotoAndStop("selectpage");
     } else if (label == "page3") {
-        root().gotoAndStop("page4");
-    } else {
-        levelcount1 = 4;
-        root().gotoAndStop("endpage");
-    }
-}
-
-void ChoresGame::removeLevelHandlers(const LevelPage& page) {
-    for (auto [event, name] : {std::pair{PointerEvent::Press, page.pressHandler},
-                               std::pair{PointerEvent::Move, page.moveHandler},
-                               std::pair{PointerEvent::Release, page.releaseHandler}}) {
-        if (*name) stage().root()->off(event, name);
+        laundry_->enter();
+    } else if (label == "page4") {
+        ironing_->enter();
     }
 }
 
@@ -303,29 +245,12 @@ bool ChoresGame::menuButton(const std::string& pressed) {
     if (!page || pressed != page->menuButton) return false;
     if (page->menuNeedsButtonMode && !find(page->menuButton).buttonMode()) return false;
     rollsound1();
-    showersoundChannel.stop();
-    watersoundChannel.stop();
-    if (page->stopsMach) {
-        mach01soundChannel.stop();
-        mach02soundChannel.stop();
-    }
-    if (page->stopsShower2) shower2soundChannel.stop();
-    removeLevelHandlers(*page);
+    // Leaving the page stops its loops and removes its handlers (each level's leave()).
     root().gotoAndStop("selectpage");
     return true;
 }
 
 // ---- end page --------------------------------------------------------------------------------
-
-void ChoresGame::startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
-                             const ClipRef& clip, double seconds) {
-    engine::TransitionDef def;
-    def.kind = kind;
-    def.direction = direction;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    env().transitions.start(clip, def);
-}
 
 void ChoresGame::enterEndPage() {
     root().stop();
@@ -334,8 +259,7 @@ void ChoresGame::enterEndPage() {
     find("starmc1a").gotoAndStop(2);
     finalsndsound();
     playEntryAnimation(find("maskAnim"));
-    startEffect(engine::TransitionKind::Zoom, engine::TransitionDirection::In, find("finalmc01"),
-                0.5);
+    games::zoomIn(env(), find("finalmc01"), 0.5);
     struct Btn {
         const char* name;
         const char* handler;
@@ -478,33 +402,32 @@ void ChoresGame::shower2sound() {
 // ---- the play kit
 // ---------------------------------------------------------------------------------
 
+games::HandCarrier ChoresGame::hand() const {
+    games::HandCarrier h(stage(), carrier(), "hitMc");
+    // The ironing's bare hand (frame 2) holds nothing.
+    if (screen() == "page4") h.setEmptyFrames({2});
+    return h;
+}
+
 void ChoresGame::pickThing(int frame) {
     carrier().gotoAndStop(frame);
-    followPointer(true);
+    hand().follow(true);
 }
 
 void ChoresGame::putThing() {
-    carrier().gotoAndStop(1);
-    stage().setSystemPointerVisible(true);
+    hand().emptyHand();
 }
 
 void ChoresGame::startFun1() {
-    followPointer(true);
+    hand().follow(true);
 }
 
 void ChoresGame::stopFun1() {
-    const ClipRef c = carrier();
-    if (stage().followed() == c) stage().stopFollow();
-    c.gotoAndStop(1);
-    c.setX(kParkX);
-    stage().setSystemPointerVisible(true);
+    hand().park(kParkX);
 }
 
 void ChoresGame::followPointer(bool hidePointer) {
-    const ClipRef c = carrier();
-    if (auto clip = c.lock()) stage().follow(clip);
-    c.setVisible(true);
-    stage().setSystemPointerVisible(!hidePointer);
+    hand().follow(hidePointer);
 }
 
 void ChoresGame::endRub() {
@@ -517,21 +440,17 @@ void ChoresGame::guardPointer(const LevelPage& page) {
     std::vector<ClipRef> controls{find(page.menuButton), find(toggles_.effects),
                                   find(toggles_.music)};
     if (page.guardsSkip) controls.push_back(find("skip01"));
-    if (page.ironingHand) {
-        pointerGuard(stage(), carrier(), controls, {1, 2});
-    } else {
-        pointerGuard(stage(), carrier(), controls, {1});
-    }
+    hand().guard(controls);
 }
 
 void ChoresGame::showText(int frame) {
     ClipRef panel = find("textmc");
     panel.gotoAndStop(frame);
-    startEffect(engine::TransitionKind::Photo, engine::TransitionDirection::In, panel, 1);
+    games::photoIn(env(), panel, 1);
 }
 
 void ChoresGame::fadeText() {
-    startEffect(engine::TransitionKind::Fade, engine::TransitionDirection::Out, find("textmc"), 1);
+    games::fadeOut(env(), find("textmc"), 1);
 }
 
 void ChoresGame::praise(int frame) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "games/common/game_root.h"
+#include "games/common/hand_carrier.h"
 
 namespace chores {
 
@@ -17,22 +18,16 @@ class Kitchen;
 class ChoresLaundry;
 class ChoresIroning;
 
-// What the root knows of each level page: its menu button, its loops, the names of the
-// handlers it places on the whole screen of the app, and the kit's values for it.
+// What the root knows of each level page: its music, its menu button and the kit's values for
+// it. Its handlers and loops are the level's own (its leave() removes and stops them).
 struct LevelPage {
     const char* label;
     const char* track;  // "bg" or "bg1"
     const char* menuButton;
     bool menuNeedsButtonMode;  // the button acts only while its button mode is on
-    bool stopsMach;            // its menu button also stops the two bedroom loops
-    bool stopsShower2;         // ... or the kitchen tap
-    const char* pressHandler;
-    const char* moveHandler;
-    const char* releaseHandler;  // "" when the page has none
-    bool guardTestsLabel;        // the pointer guard runs only while the page is shown
-    bool guardsSkip;             // the kitchen's skip button is guarded too
-    bool ironingHand;            // carrier frame 2 (the ironing hand) counts as carrying nothing
-    double panelX, panelY;       // where the page places the text panel
+    bool guardTestsLabel;      // the pointer guard runs only while the page is shown
+    bool guardsSkip;           // the kitchen's skip button is guarded too
+    double panelX, panelY;     // where the page places the text panel
 };
 
 // The four level pages; nothing for another label.
@@ -50,9 +45,7 @@ class ChoresGame : public games::GameRoot {
     std::string gameName;
     int levelcount1 = 0;  // levels finished, counted from 1 (1: none yet, 4: all)
     int countM = 0;
-    int countt1 = 0, LevNum = 0, skipval1 = 0, skipval2 = 0, checkNum1 = 0;
-    int countdream = 0;  // 1 while the pointer is held down in the ironing
-    int i = 0, i1 = 0, i2 = 0, i3 = 0;
+    int countdream = 0;   // 1 while the pointer is held down in the ironing
     int randomwords = 0;  // the praise word last drawn, 1 to 4
     // The more-games address (a build setting, empty by default).
     std::string moreGamesAddress;
@@ -63,11 +56,6 @@ class ChoresGame : public games::GameRoot {
     engine::Playback mach01soundChannel;   // the vacuum cleaner
     engine::Playback mach02soundChannel;   // the bedroom's third tool
     engine::Playback shower2soundChannel;  // the kitchen tap
-
-    // Steps of the levels that the kit's clips call by name (the bars' timer ends); each level
-    // puts its own step here.
-    std::map<std::string, std::function<void()>> levelSteps;
-    void runLevelStep(const std::string& name);
 
     // Screens.
     void loading();
@@ -82,8 +70,6 @@ class ChoresGame : public games::GameRoot {
     void printFunc();
     // A press on a level's menu button: true when it left the level.
     bool menuButton(const std::string& pressed);
-    // Removes the handlers that the page placed on the whole screen of the app.
-    void removeLevelHandlers(const LevelPage& page);
 
     // Effect sounds, each only while effects are on.
     void rollsound1();
@@ -109,6 +95,8 @@ class ChoresGame : public games::GameRoot {
 
     // --- the play kit
     engine::ClipRef carrier() const { return find("dragMc"); }
+    // The carrier as the page shown holds it (its tip hitMc; the ironing's bare hand empty).
+    games::HandCarrier hand() const;
     // Pick on the bedroom, laundry and ironing pages: the carrier shows the thing's frame and
     // follows the pointer; the system pointer hides.
     void pickThing(int frame);
@@ -131,6 +119,8 @@ class ChoresGame : public games::GameRoot {
     // A praise: the panel to its praise frame (1, or 4 in the bedroom and the ironing).
     void praise(int frame = 1);
 
+    Kitchen& kitchen() const { return *kitchen_; }
+
   protected:
     void enterScreen(const std::string& label, int frame) override;
 
@@ -141,12 +131,9 @@ class ChoresGame : public games::GameRoot {
     void enterSelectPage();
     void enterEndPage();
     void enterLevel(const LevelPage& page);
-    void finishLevelStandIn(const LevelPage& page);
     std::shared_ptr<ChoresLaundry> laundry_;  // "page3"
     std::shared_ptr<ChoresIroning> ironing_;  // "page4"
     std::shared_ptr<Bedroom> bedroom_;        // the first level, made on its first visit
-    void startEffect(engine::TransitionKind kind, engine::TransitionDirection direction,
-                     const engine::ClipRef& clip, double seconds);
 };
 
 // Binds the chores game's classes to its package's class names.

@@ -7,27 +7,13 @@ namespace chores {
 
 using engine::ClipRef;
 
-void slideTo(const engine::GameEnv& env, const ClipRef& clip, std::optional<double> x,
-             std::optional<double> y, double seconds) {
-    engine::TweenDef t;
-    t.durationSec = seconds;
-    t.ease = engine::Easing::StrongOut;
-    t.x = x;
-    t.y = y;
-    env.tweens.tween(clip, t);
+HintedLevel::HintedLevel(ChoresGame& game, const char* screen, const char* arrow)
+    : LevelBase(game, screen), game_(game), arrow_(arrow) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(game_.showersoundChannel);
+    stopsOnLeave(game_.watersoundChannel);
 }
 
-bool HintedLevel::shown() const {
-    return game_.screen() == screen_;
-}
-ClipRef HintedLevel::find(std::string_view path) const {
-    return game_.find(path);
-}
-void HintedLevel::after(double ms, std::function<void()> step) {
-    game_.delayedStep(ms, screen_, [this, visit = visit_, step = std::move(step)] {
-        if (visit == visit_) step();
-    });
-}
 void HintedLevel::arrow(int frame, const char* hotspot) {
     ClipRef a = find(arrow_);
     a.gotoAndStop(frame);
@@ -47,16 +33,12 @@ bool HintedLevel::usesHotspot(const std::string& pressed, const char* name) {
     return true;
 }
 bool HintedLevel::overZone() const {
-    return tipOverlaps(game_.carrier(), find(arrow_).child("hit1"));
+    return game_.hand().tipOverlaps(find(arrow_).child("hit1"));
 }
 void HintedLevel::drop() {
     game_.putThing();
     find(arrow_).gotoAndStop(1);
     game_.dropsound();
-}
-void HintedLevel::listen(engine::PointerEvent event, const char* name,
-                         std::function<void(const engine::PointerInfo&)> handler) {
-    game_.stage().root()->on(event, name, std::move(handler), game_.root().lock());
 }
 
 }  // namespace chores

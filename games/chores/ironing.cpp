@@ -50,8 +50,7 @@ void ChoresIroning::later(double ms, Step step) {
 
 // ---- entry --------------------------------------------------------------------------------
 
-void ChoresIroning::enter() {
-    beginVisit();
+void ChoresIroning::onEnter() {
     game_.countdream = 0;
     find("finalMc").setY(kPanelOut);
     for (const char* shelf : {"set001", "set002", "set003"}) {
@@ -71,14 +70,9 @@ void ChoresIroning::enter() {
     game_.decorative(find("wash002"));
     game_.decorative(find("barMc"));
     later(500, &ChoresIroning::washFuncc_1);
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Release, "clickFunc05", [this](const PointerInfo&) { clickFunc05(); }, owner);
-    screen->on(
-        PointerEvent::Press, "clickFunc5", [this](const PointerInfo& i) { clickFunc5(i); }, owner);
-    screen->on(
-        PointerEvent::Move, "moveFun33", [this](const PointerInfo&) { moveFun33(); }, owner);
+    listen(PointerEvent::Release, "clickFunc05", [this](const PointerInfo&) { clickFunc05(); });
+    listen(PointerEvent::Press, "clickFunc5", [this](const PointerInfo& i) { clickFunc5(i); });
+    listen(PointerEvent::Move, "moveFun33", [this](const PointerInfo&) { moveFun33(); });
 }
 
 // ---- handlers -----------------------------------------------------------------------------
@@ -153,7 +147,6 @@ void ChoresIroning::clickFunc5(const PointerInfo& info) {
     ClipRef next = find("finalMc.nextBut");
     if (p == "nextBut" && next.buttonMode()) {
         game_.rollsound1();
-        game_.removeLevelHandlers(*levelPage(kScreen));
         game_.root().gotoAndStop("endpage");
     }
 }
@@ -196,14 +189,14 @@ void ChoresIroning::moveFun33() {
     if (!shown()) return;
     ClipRef fill = find("barMc.loadClip");
     if (game_.countdream == 1) {
-        RubStep step;
-        step.toolFrame = kIroningHand;
-        step.zone = find(kArrow).child("hit13");
-        step.fill = fill;
-        step.targets = {find("wash002.char01.dressopt01.dd001"), find("wash002.char01.hand01")};
-        step.bound = fill;
-        step.boundFrame = kFillEnd;
-        if (rubStep(game_.carrier(), step) && find("barMc").currentFrame() == 2) ironed();
+        const games::RubStep step{
+            .toolFrame = kIroningHand,
+            .zone = find(kArrow).child("hit13"),
+            .fill = fill,
+            .targets = {find("wash002.char01.dressopt01.dd001"), find("wash002.char01.hand01")},
+            .bound = fill,
+            .boundFrame = kFillEnd};
+        if (game_.hand().rub(step) && find("barMc").currentFrame() == 2) ironed();
     }
     if (const LevelPage* page = levelPage(kScreen)) game_.guardPointer(*page);
 }
@@ -224,8 +217,8 @@ void ChoresIroning::ironed() {
 void ChoresIroning::washFuncc_1() {
     if (!shown()) return;
     game_.appear1sound();
-    slideTo(game_.env(), find("wash002.basketmc01"), kFirstBasketIn, std::nullopt);
-    slideTo(game_.env(), find("wash002.basketmc02"), kSecondBasketIn, std::nullopt);
+    games::slide(env(), find("wash002.basketmc01"), kFirstBasketIn, std::nullopt);
+    games::slide(env(), find("wash002.basketmc02"), kSecondBasketIn, std::nullopt);
     later(800, &ChoresIroning::washFuncc_2);
 }
 void ChoresIroning::washFuncc_2() {
@@ -253,8 +246,8 @@ void ChoresIroning::washFuncc_8() {
 void ChoresIroning::washFuncc_9() {
     if (!shown()) return;
     game_.appear1sound();
-    slideTo(game_.env(), find("wash002.basketmc01"), kBasketOut, std::nullopt);
-    slideTo(game_.env(), find("wash002.basketmc02"), kBasketOut, std::nullopt);
+    games::slide(env(), find("wash002.basketmc01"), kBasketOut, std::nullopt);
+    games::slide(env(), find("wash002.basketmc02"), kBasketOut, std::nullopt);
     later(800, &ChoresIroning::washFuncc_10);
 }
 void ChoresIroning::washFuncc_10() {

@@ -9,7 +9,7 @@
 
 namespace chores {
 
-class ChoresIroning : HintedLevel {
+class ChoresIroning : public HintedLevel {
   public:
     static constexpr const char* kScreen = "page4";
     static constexpr int kIroningHand = 2;  // carrier frame: the iron in the ironing hand
@@ -18,7 +18,6 @@ class ChoresIroning : HintedLevel {
 
     explicit ChoresIroning(ChoresGame& game);
 
-    void enter();
     void clickFunc5(const engine::PointerInfo& info);  // press
     void clickFunc05();                                // release
     void moveFun33();                                  // move
@@ -32,6 +31,9 @@ class ChoresIroning : HintedLevel {
     void washFuncc_8();
     void washFuncc_9();
     void washFuncc_10();
+
+  protected:
+    void onEnter() override;
 
   private:
     using Step = void (ChoresIroning::*)();

@@ -75,10 +75,6 @@ void photoIn(const engine::GameEnv& env, const ClipRef& clip, double seconds = 1
 
 }  // namespace
 
-ClipRef Kitchen::find(std::string_view path) const {
-    return g_.find(path);
-}
-
 ClipRef Kitchen::sinkClip() const {
     return find("kitchenMc.modelMc.dust001.dust001");
 }
@@ -91,8 +87,8 @@ void Kitchen::modelTo(int frame) {
     ClipRef model = find("kitchenMc.modelMc");
     model.gotoAndStop(frame);
     // The character's views carry the sink as far as it has come.
-    if (frame == 1 || frame == 5) sinkClip().gotoAndStop(g_.countt1 + 1);
-    if (frame == 2) model.find("modelMc.dust001.dust001").gotoAndStop(std::max(1, g_.countt1));
+    if (frame == 1 || frame == 5) sinkClip().gotoAndStop(countt1 + 1);
+    if (frame == 2) model.find("modelMc.dust001.dust001").gotoAndStop(std::max(1, countt1));
 }
 
 void Kitchen::live(const ClipRef& thing, bool pressable) {
@@ -130,17 +126,7 @@ bool Kitchen::tipOver(std::string_view path) const {
 }
 
 bool Kitchen::tipOver(const ClipRef& zone) const {
-    return tipOverlaps(g_.carrier(), zone);
-}
-
-void Kitchen::moveTo(const ClipRef& clip, std::optional<double> x, std::optional<double> y,
-                     double seconds) {
-    engine::TweenDef def;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    def.x = x;
-    def.y = y;
-    g_.env().tweens.tween(clip, def);
+    return g_.hand().tipOverlaps(zone);
 }
 
 void Kitchen::zoomSceneTo(bool close) {
@@ -149,11 +135,9 @@ void Kitchen::zoomSceneTo(bool close) {
 }
 
 void Kitchen::later(double ms, void (Kitchen::*step)(), int skipGuard) {
-    // A step an earlier visit scheduled does nothing in a later one.
-    g_.delayedStep(ms, kPage, [this, step, skipGuard, visit = visit_] {
-        if (visit != visit_) return;
-        if (skipGuard == 1 && g_.skipval1 == 1) return;
-        if (skipGuard == 2 && g_.skipval2 == 1) return;
+    after(ms, [this, step, skipGuard] {
+        if (skipGuard == 1 && skipval1 == 1) return;
+        if (skipGuard == 2 && skipval2 == 1) return;
         (this->*step)();
     });
 }
@@ -178,8 +162,24 @@ void Kitchen::arrow(int frame) {
 
 // ---- entry -------------------------------------------------------------------------------
 
-void Kitchen::enter() {
-    ++visit_;
+Kitchen::Kitchen(ChoresGame& game) : LevelBase(game, kPage), g_(game) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(g_.showersoundChannel);
+    stopsOnLeave(g_.watersoundChannel);
+    stopsOnLeave(g_.shower2soundChannel);
+    // The steps that the kitchen's clips call by name.
+    const std::pair<const char*, void (Kitchen::*)()> named[] = {
+        {"dt1_Fun010", &Kitchen::dt1_Fun010},   {"dt1_Fun013", &Kitchen::dt1_Fun013},
+        {"dt1_Fun017", &Kitchen::dt1_Fun017},   {"dt1_Fun018", &Kitchen::dt1_Fun018},
+        {"dt1_Fun0192", &Kitchen::dt1_Fun0192},
+    };
+    for (const auto& [name, step] : named) steps().add(name, [this, step] { (this->*step)(); });
+    steps().callableFrom(g_,
+                         {"dt1_Fun010", "dt1_Fun013", "dt1_Fun017", "dt1_Fun018", "dt1_Fun0192"},
+                         [this] { return shown(); });
+}
+
+void Kitchen::onEnter() {
     g_.root().stop();
     g_.restartMusic("bg1", ChoresGame::kMusicVolume);
     ClipRef panel = find("textmc");
@@ -189,8 +189,8 @@ void Kitchen::enter() {
     find("skip01").setY(600);
     panel.setX(490);
     panel.setY(80);
-    g_.skipval1 = 0;
-    g_.skipval2 = 0;
+    skipval1 = 0;
+    skipval2 = 0;
     find("snd_mc").setVisible(true);
     find("snd_mc1").setVisible(true);
     for (const char* name : {"menuBut02", "skip01", "finalMc.nextBut"}) {
@@ -199,16 +199,14 @@ void Kitchen::enter() {
         c.setChildrenPressable(false);
         g_.hoverControl(c);
     }
-    g_.checkNum1 = 0;
-    g_.LevNum = 0;
-    g_.countt1 = 0;
+    checkNum1 = 0;
+    LevNum = 0;
+    countt1 = 0;
     find("finalMc").setX(1200);
     find("dre001").setX(1000);
     g_.followPointer(false);
     g_.carrier().gotoAndStop(1);
-    // The tip under the pointer lets presses through to the things of the page, and the hint
-    // arrow's picture takes none: only its hotspots do.
-    g_.carrier().find("hitMc").setPressable(false);
+    // The hint arrow's picture takes no presses: only its hotspots do.
     find("arrowMc").setPressable(false);
     for (int k = 1; k <= kDishes; ++k) {
         ClipRef place = find("kitchenMc.dish" + std::to_string(k));
@@ -233,22 +231,9 @@ void Kitchen::enter() {
     find("tool_3").setVisible(false);
     find("kitchenMc.itemM1").gotoAndStop("end");
     later(500, &Kitchen::dt1_Fun01);
-    engine::Clip* screen = g_.stage().root().get();
-    auto owner = g_.root().lock();
-    screen->on(
-        PointerEvent::Press, "DownFun01", [this](const PointerInfo& i) { DownFun01(i); }, owner);
-    screen->on(
-        PointerEvent::Release, "UpFun01", [this](const PointerInfo& i) { UpFun01(i); }, owner);
-    screen->on(
-        PointerEvent::Move, "MoveFun01", [this](const PointerInfo& i) { MoveFun01(i); }, owner);
-}
-
-void Kitchen::leave() {
-    for (auto [event, name] :
-         {std::pair{PointerEvent::Move, "MoveFun01"}, std::pair{PointerEvent::Press, "DownFun01"},
-          std::pair{PointerEvent::Release, "UpFun01"}}) {
-        g_.stage().root()->off(event, name);
-    }
+    listen(PointerEvent::Press, "DownFun01", [this](const PointerInfo& i) { DownFun01(i); });
+    listen(PointerEvent::Release, "UpFun01", [this](const PointerInfo& i) { UpFun01(i); });
+    listen(PointerEvent::Move, "MoveFun01", [this](const PointerInfo& i) { MoveFun01(i); });
 }
 
 // ---- intro and outfit --------------------------------------------------------------------
@@ -258,7 +243,7 @@ void Kitchen::dt1_Fun01() {
     modelTo(5);
     ClipRef figure = find("kitchenMc.modelMc.mod1");
     figure.setX(-570);
-    moveTo(figure, -88, std::nullopt);
+    games::slide(env(), figure, -88, std::nullopt);
     later(800, &Kitchen::dt1_Fun02);
 }
 
@@ -279,7 +264,7 @@ void Kitchen::dt1_Fun041() {
     modelTo(4);
     for (const char* d : {"dr001", "dr002", "dr003"})
         find("kitchenMc.modelMc").find(d).gotoAndStop(2);
-    moveTo(find("dre001"), 670, std::nullopt);
+    games::slide(env(), find("dre001"), 670, std::nullopt);
     later(800, &Kitchen::dt1_Fun042);
 }
 
@@ -294,7 +279,7 @@ void Kitchen::dt1_Fun027() {
     if (model.find("dr001").currentFrame() != 1 || model.find("dr002").currentFrame() != 1) return;
     modelTo(1);
     g_.appear1sound();
-    moveTo(find("dre001"), 1000, std::nullopt);
+    games::slide(env(), find("dre001"), 1000, std::nullopt);
     later(800, &Kitchen::dt1_Fun04);
 }
 
@@ -303,7 +288,7 @@ void Kitchen::dt1_Fun027() {
 void Kitchen::dt1_Fun04() {
     find("blckMc").gotoAndStop(2);
     find("starmc1a").gotoAndStop(1);
-    const int open = g_.LevNum + 1;  // 1, 2 or 3
+    const int open = LevNum + 1;  // 1, 2 or 3
     for (int b = 1; b <= 3; ++b) {
         ClipRef button = find("stepBtn" + std::to_string(b));
         button.gotoAndStop(b < open ? 3 : b == open ? 2 : 1);
@@ -316,7 +301,7 @@ void Kitchen::dt1_Fun04() {
 }
 
 void Kitchen::dt1_Fun05() {
-    const int open = g_.LevNum + 1;
+    const int open = LevNum + 1;
     if (open > 3) return;
     live(find("stepBtn" + std::to_string(open)));
 }
@@ -325,8 +310,8 @@ void Kitchen::dt1_Fun05() {
 
 void Kitchen::dt1_Fun06() {
     g_.appear1sound();
-    moveTo(find("kitchenMc.tubMc1"), -271, std::nullopt);
-    moveTo(find("kitchenMc.tubMc2"), 279, std::nullopt);
+    games::slide(env(), find("kitchenMc.tubMc1"), -271, std::nullopt);
+    games::slide(env(), find("kitchenMc.tubMc2"), 279, std::nullopt);
     later(800, &Kitchen::dt1_Fun07, 1);
 }
 
@@ -348,7 +333,7 @@ void Kitchen::dt1_Fun08() {
     g_.appear1sound();
     for (const char* t : {"tool_1", "tool_2"}) {
         find(t).gotoAndStop(1);
-        moveTo(find(t), 715, std::nullopt);
+        games::slide(env(), find(t), 715, std::nullopt);
     }
     later(1000, &Kitchen::dt1_Fun09, 1);
 }
@@ -359,7 +344,7 @@ void Kitchen::dt1_Fun09() {
 }
 
 void Kitchen::dt1_Fun010() {
-    if (g_.screen() != kPage || g_.skipval1 == 1) return;
+    if (g_.screen() != kPage || skipval1 == 1) return;
     arrow(5);
     live(find("tool_2"));
 }
@@ -373,11 +358,11 @@ void Kitchen::dt1_Fun011() {
     modelTo(2);
     ClipRef nested = find("kitchenMc.modelMc.modelMc");
     nested.gotoAndStop(1);
-    nested.find("thingsMc").gotoAndStop(g_.countt1);
+    nested.find("thingsMc").gotoAndStop(countt1);
     nested.find("thingsMc.t1").gotoAndStop(1);
     zoomSceneTo(false);
-    moveTo(find("tool_1"), 1000, std::nullopt);
-    moveTo(find("tool_2"), 1000, std::nullopt);
+    games::slide(env(), find("tool_1"), 1000, std::nullopt);
+    games::slide(env(), find("tool_2"), 1000, std::nullopt);
     later(800, &Kitchen::dt1_Fun012, 1);
 }
 
@@ -387,7 +372,7 @@ void Kitchen::dt1_Fun012() {
 }
 
 void Kitchen::dt1_Fun013() {
-    if (g_.screen() != kPage || g_.skipval1 == 1) return;
+    if (g_.screen() != kPage || skipval1 == 1) return;
     arrow(7);
     hotspotLive("hit12");
 }
@@ -403,7 +388,7 @@ void Kitchen::dt1_Fun015() {
     g_.appear1sound();
     for (const char* t : {"tool_4", "tool_5"}) {
         find(t).gotoAndStop(1);
-        moveTo(find(t), 80, std::nullopt);
+        games::slide(env(), find(t), 80, std::nullopt);
     }
     later(1000, &Kitchen::dt1_Fun016);
 }
@@ -431,8 +416,8 @@ void Kitchen::dt1_Fun019() {
         find(c).setVisible(true);
     }
     zoomSceneTo(false);
-    moveTo(find("tool_4"), -200, std::nullopt);
-    moveTo(find("tool_5"), -200, std::nullopt);
+    games::slide(env(), find("tool_4"), -200, std::nullopt);
+    games::slide(env(), find("tool_5"), -200, std::nullopt);
     later(800, &Kitchen::dt1_Fun0191);
 }
 
@@ -453,7 +438,7 @@ void Kitchen::dt1_Fun020() {
     g_.appear1sound();
     ClipRef rack = find("kitchenMc.tubMc2");
     rack.setVisible(true);
-    moveTo(rack, 279, std::nullopt);
+    games::slide(env(), rack, 279, std::nullopt);
     for (int k = 1; k <= kDishes; ++k) {
         ClipRef item = rack.find("item" + std::to_string(k));
         item.setVisible(true);
@@ -503,22 +488,28 @@ void Kitchen::dt1_Fun026() {
     find("kitchenMc.door2").gotoAndPlay(16);
     ClipRef panel = find("finalMc");
     photoIn(g_.env(), panel);
-    moveTo(panel, 640, std::nullopt);
+    games::slide(env(), panel, 640, std::nullopt);
 }
 
 void Kitchen::dt1_Fun028() {
     g_.appear1sound();
-    moveTo(find("kitchenMc.tubMc1"), -570, std::nullopt);
-    moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+    games::slide(env(), find("kitchenMc.tubMc1"), -570, std::nullopt);
+    games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
     later(1400, &Kitchen::dt1_Fun04);
 }
 
 // ---- the skip button ---------------------------------------------------------------------
 
+void Kitchen::skipAway() {
+    ClipRef skip = find("skip01");
+    skip.setPressable(false);
+    games::slide(env(), skip, std::nullopt, 600);
+}
+
 void Kitchen::skipPressed() {
     ClipRef skip = find("skip01");
     g_.rollsound1();
-    if (g_.LevNum == 1) {
+    if (LevNum == 1) {
         g_.stopFun1();
         g_.appear1sound();
         arrow(1);
@@ -527,11 +518,11 @@ void Kitchen::skipPressed() {
         find("barMc").gotoAndStop(1);
         modelTo(1);
         find("kitchenMc.pipe01").gotoAndStop(1);
-        g_.countt1 = 0;
-        g_.skipval1 = 1;
+        countt1 = 0;
+        skipval1 = 1;
         sinkClip().gotoAndStop(15);
         find("kitchenMc.itemM1").gotoAndStop("end");
-        moveTo(skip, std::nullopt, 600);
+        games::slide(env(), skip, std::nullopt, 600);
         ClipRef tub = find("kitchenMc.tubMc1");
         tub.gotoAndStop(13);
         tub.setButtonMode(false);
@@ -553,15 +544,15 @@ void Kitchen::skipPressed() {
                 find(c).setVisible(true);
             }
             zoomSceneTo(false);
-            moveTo(find("tool_1"), 1000, std::nullopt);
-            moveTo(find("tool_2"), 1000, std::nullopt);
+            games::slide(env(), find("tool_1"), 1000, std::nullopt);
+            games::slide(env(), find("tool_2"), 1000, std::nullopt);
         }
         skip.setPressable(false);
         g_.showersoundChannel.stop();
         g_.watersoundChannel.stop();
         g_.shower2soundChannel.stop();
         later(3000, &Kitchen::dt1_Fun028);
-    } else if (g_.LevNum == 3) {
+    } else if (LevNum == 3) {
         g_.stopFun1();
         g_.appear1sound();
         find("starmc1a").gotoAndStop(2);
@@ -571,10 +562,10 @@ void Kitchen::skipPressed() {
         find("tool_3").setButtonMode(false);
         find("barMc").gotoAndStop(1);
         modelTo(3);
-        g_.countt1 = 0;
+        countt1 = 0;
         sinkClip().gotoAndStop(1);
-        g_.skipval2 = 1;
-        moveTo(skip, std::nullopt, 600);
+        skipval2 = 1;
+        games::slide(env(), skip, std::nullopt, 600);
         ClipRef rack = find("kitchenMc.tubMc2");
         for (int k = 1; k <= kDishes; ++k) {
             ClipRef place = find("kitchenMc.dish" + std::to_string(k));
@@ -585,7 +576,7 @@ void Kitchen::skipPressed() {
         for (const char* h : {"hit14", "hit15", "hit16", "hit17"}) {
             find("arrowMc").find(h).setButtonMode(false);
         }
-        moveTo(rack, 600, std::nullopt);
+        games::slide(env(), rack, 600, std::nullopt);
         ClipRef panel = find("drypanel01");
         if (panel.find("item01").currentFrame() != 13) {
             g_.appear1sound();
@@ -648,7 +639,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
         button.setButtonMode(false);
         find("blckMc").gotoAndStop(1);
         g_.playEntryAnimation(find("maskAnim"));
-        g_.LevNum += 1;
+        LevNum += 1;
         for (int o = 1; o <= 3; ++o) {
             ClipRef other = find("stepBtn" + std::to_string(o));
             other.setPressable(false);
@@ -709,7 +700,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     if (hotspotPressed(info, "hit15")) {
         arrow(1);
         find("kitchenMc.door2").gotoAndPlay(2);
-        g_.countt1 = 0;
+        countt1 = 0;
         later(800, &Kitchen::dt1_Fun023, 2);
         return;
     }
@@ -719,9 +710,9 @@ void Kitchen::DownFun01(const PointerInfo& info) {
         g_.rollsound1();
         arrow(3);
         g_.startFun1();
-        g_.checkNum1 = tub.currentFrame();
-        tub.find("item" + std::to_string(g_.checkNum1)).setVisible(false);
-        tub.gotoAndStop(g_.checkNum1 + 1);
+        checkNum1 = tub.currentFrame();
+        tub.find("item" + std::to_string(checkNum1)).setVisible(false);
+        tub.gotoAndStop(checkNum1 + 1);
         carrier.gotoAndStop(tub.currentFrame() + 1);
         return;
     }
@@ -729,30 +720,31 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     if (hotspotPressed(info, "hit13")) {
         arrow(9);
         g_.startFun1();
-        carrier.gotoAndStop(18 + g_.countt1);
+        carrier.gotoAndStop(18 + countt1);
         modelTo(1);
         return;
     }
-    if (g_.countt1 >= 1 && carrying(18 + g_.countt1) && tipOver("hit1")) {
+    if (countt1 >= 1 && carrying(18 + countt1) && tipOver("hit1")) {
         carrier.gotoAndStop(1);
         arrow(1);
-        ClipRef item = find("kitchenMc.tubMc2.item" + std::to_string(g_.countt1));
+        ClipRef item = find("kitchenMc.tubMc2.item" + std::to_string(countt1));
         item.setVisible(true);
         item.gotoAndStop(3);
         g_.stopFun1();
         g_.praise(1);
-        if (g_.countt1 < kDishes) {
-            if (g_.countt1 == 5) {
+        if (countt1 < kDishes) {
+            if (countt1 == 5) {
                 g_.appear1sound();
                 find("skip01").setPressable(true);
-                moveTo(find("skip01"), std::nullopt, 435);
+                games::slide(env(), find("skip01"), std::nullopt, 435);
             }
             later(3000, &Kitchen::dt1_Fun07, 1);
         } else {
-            g_.countt1 = 0;
+            countt1 = 0;
+            skipAway();  // the washing is done: its skip must not act in the step menu
             g_.appear1sound();
-            moveTo(find("kitchenMc.tubMc1"), -570, std::nullopt);
-            moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+            games::slide(env(), find("kitchenMc.tubMc1"), -570, std::nullopt);
+            games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
             later(3000, &Kitchen::dt1_Fun04);
         }
         return;
@@ -761,11 +753,11 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     if (hotspotPressed(info, "hit16")) {
         arrow(1);
         ClipRef rack = find("kitchenMc.tubMc2");
-        g_.countt1 = rack.currentFrame();
-        rack.find("item" + std::to_string(g_.countt1)).setVisible(false);
-        rack.gotoAndStop(g_.countt1 + 1);
+        countt1 = rack.currentFrame();
+        rack.find("item" + std::to_string(countt1)).setVisible(false);
+        rack.gotoAndStop(countt1 + 1);
         ClipRef panel = find("drypanel01");
-        panel.find("item01").gotoAndStop(g_.countt1);
+        panel.find("item01").gotoAndStop(countt1);
         panel.find("item01.watt01").gotoAndStop(1);
         games::zoomIn(g_.env(), panel, 1);
         g_.appear1sound();
@@ -774,7 +766,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     }
     // The dried dish, into its cupboard place.
     if (hotspotPressed(info, "hit17")) {
-        const int k = g_.countt1;
+        const int k = countt1;
         ClipRef place = find("kitchenMc.dish" + std::to_string(k));
         place.setVisible(true);
         place.gotoAndStop(4);
@@ -786,8 +778,8 @@ void Kitchen::DownFun01(const PointerInfo& info) {
         g_.appear1sound();
         return;
     }
-    if (g_.countt1 >= 1 && carrying(31 + g_.countt1)) {
-        const int k = g_.countt1;
+    if (countt1 >= 1 && carrying(31 + countt1)) {
+        const int k = countt1;
         ClipRef place = find("kitchenMc.dish" + std::to_string(k));
         if (tipOver(place)) {
             carrier.gotoAndStop(1);
@@ -798,13 +790,14 @@ void Kitchen::DownFun01(const PointerInfo& info) {
                 if (k == 5) {
                     g_.appear1sound();
                     find("skip01").setPressable(true);
-                    moveTo(find("skip01"), std::nullopt, 435);
+                    games::slide(env(), find("skip01"), std::nullopt, 435);
                 }
                 later(3000, &Kitchen::dt1_Fun023, 2);
             } else {
-                g_.countt1 = 0;
+                countt1 = 0;
+                skipAway();  // the drying is done: its skip must not act on the result
                 g_.appear1sound();
-                moveTo(find("kitchenMc.tubMc2"), 570, std::nullopt);
+                games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
                 later(3000, &Kitchen::dt1_Fun026);
             }
             return;
@@ -869,7 +862,7 @@ void Kitchen::DownFun01(const PointerInfo& info) {
         g_.startFun1();
         carrier.gotoAndStop(17);
         find("barMc").gotoAndStop(3);
-        g_.countt1 += 1;
+        countt1 += 1;
         return;
     }
     // The towel.
@@ -907,7 +900,6 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     }
     if (name == "nextBut") {
         g_.rollsound1();
-        leave();
         g_.root().gotoAndStop("selectpage");
     }
 }
@@ -932,7 +924,7 @@ void Kitchen::UpFun01(const PointerInfo&) {
     }
     // Anywhere else the dish goes back into the tub, which stays live.
     tub.gotoAndStop(tub.currentFrame() - 1);
-    tub.find("item" + std::to_string(g_.checkNum1)).setVisible(true);
+    tub.find("item" + std::to_string(checkNum1)).setVisible(true);
     g_.stopFun1();
     arrow(2);
 }
@@ -974,18 +966,5 @@ void Kitchen::MoveFun01(const PointerInfo&) {
 }
 
 // ---- binding -----------------------------------------------------------------------------
-
-std::shared_ptr<Kitchen> makeKitchen(ChoresGame& game) {
-    auto kitchen = std::make_shared<Kitchen>(game);
-    Kitchen* k = kitchen.get();
-    // The steps that the kitchen's clips call by name.
-    const std::pair<const char*, void (Kitchen::*)()> steps[] = {
-        {"dt1_Fun010", &Kitchen::dt1_Fun010},   {"dt1_Fun013", &Kitchen::dt1_Fun013},
-        {"dt1_Fun017", &Kitchen::dt1_Fun017},   {"dt1_Fun018", &Kitchen::dt1_Fun018},
-        {"dt1_Fun0192", &Kitchen::dt1_Fun0192},
-    };
-    for (const auto& [name, step] : steps) game.method(name, [k, step] { (k->*step)(); });
-    return kitchen;
-}
 
 }  // namespace chores

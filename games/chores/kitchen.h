@@ -8,27 +8,24 @@
 
 #include "engine/clip/clip.h"
 #include "engine/stage/stage.h"
+#include "games/common/level_base.h"
 
 namespace chores {
 
 class ChoresGame;
 
-// Everything the kitchen keeps lives in the game root's fields and clips; a Kitchen only gives
-// its steps and handlers a name.
-class Kitchen {
-    friend std::shared_ptr<Kitchen> makeKitchen(ChoresGame& game);
-
+class Kitchen : public games::LevelBase {
   public:
     static constexpr double kNormalScale = 1, kNormalX = 400, kNormalY = 240;
     static constexpr double kCloseScale = 1.8, kCloseX = 370, kCloseY = 62;
     static constexpr int kDishes = 12;
     static constexpr int kFillEnd = 300;  // the kitchen's rub bound on its fills
 
-    explicit Kitchen(ChoresGame& game) : g_(game) {}
+    explicit Kitchen(ChoresGame& game);
 
-    // The page's entry: resets its clips and counters, registers its handlers and starts the
-    // intro 500 ms later.
-    void enter();
+    // The kitchen's state: the dish or item in progress, the step menu's steps done (0 to 3),
+    // the skip of the washing (1) and of the sink (2) taken, the dish taken from the tub.
+    int countt1 = 0, LevNum = 0, skipval1 = 0, skipval2 = 0, checkNum1 = 0;
 
     // The three handlers on the whole screen of the app.
     void DownFun01(const engine::PointerInfo& info);
@@ -74,9 +71,12 @@ class Kitchen {
     // The hint arrow to frame n, placed where that hint points.
     void arrow(int frame);
 
+  protected:
+    // The page's entry: resets its clips and counters, registers its handlers and starts the
+    // intro 500 ms later.
+    void onEnter() override;
+
   private:
-    int visit_ = 0;  // counts the page's visits; a step belongs to the visit that scheduled it
-    engine::ClipRef find(std::string_view path) const;
     engine::ClipRef sinkClip() const;      // the sink in the sink and intro views
     engine::ClipRef cleaningClip() const;  // the sink-cleaning clip (sink clip frame 15)
     void modelTo(int frame);               // the character's view, with its sink clip
@@ -87,17 +87,13 @@ class Kitchen {
     bool carrying(int frame) const;
     bool tipOver(std::string_view path) const;
     bool tipOver(const engine::ClipRef& zone) const;
-    void moveTo(const engine::ClipRef& clip, std::optional<double> x, std::optional<double> y,
-                double seconds = 0.7);
     void zoomSceneTo(bool close);
     void later(double ms, void (Kitchen::*step)(), int skipGuard = 0);
     void skipPressed();
-    void leave();
+    // The skip button leaves and takes no presses (its chore is done or skipped).
+    void skipAway();
 
     ChoresGame& g_;
 };
-
-// The kitchen of a game root, with the steps its clips call registered on the root.
-std::shared_ptr<Kitchen> makeKitchen(ChoresGame& game);
 
 }  // namespace chores

@@ -31,11 +31,14 @@ ChoresLaundry::ChoresLaundry(ChoresGame& game) : HintedLevel(game, kScreen, kArr
     };
     // The steps that the package's clips call by name: the pours' ends and the bar's timer ends.
     static constexpr Named kNamed[] = {{"washFunc_9", &ChoresLaundry::washFunc_9},
-                                       {"washFunc_13", &ChoresLaundry::washFunc_13}};
-    for (const Named& n : kNamed) game_.method(n.name, [this, s = n.step] { (this->*s)(); });
-    game_.levelSteps["washFunc_11"] = [this] { washFunc_11(); };
-    game_.levelSteps["washFunc_15"] = [this] { washFunc_15(); };
-    game_.levelSteps["washFunc_20"] = [this] { washFunc_20(); };
+                                       {"washFunc_11", &ChoresLaundry::washFunc_11},
+                                       {"washFunc_13", &ChoresLaundry::washFunc_13},
+                                       {"washFunc_15", &ChoresLaundry::washFunc_15},
+                                       {"washFunc_20", &ChoresLaundry::washFunc_20}};
+    for (const Named& n : kNamed) steps().add(n.name, [this, s = n.step] { (this->*s)(); });
+    steps().callableFrom(game_, {"washFunc_9", "washFunc_11", "washFunc_13", "washFunc_15",
+                                 "washFunc_20"},
+                         [this] { return shown(); });
 }
 
 void ChoresLaundry::later(double ms, Step step) {
@@ -50,8 +53,7 @@ ClipRef ChoresLaundry::basket() const {
 
 // ---- entry --------------------------------------------------------------------------------
 
-void ChoresLaundry::enter() {
-    beginVisit();
+void ChoresLaundry::onEnter() {
     find("wash001.model01").setX(kModelOut);
     find("wash001.dressset01").setX(kLineOut);
     ClipRef b = basket();
@@ -75,7 +77,7 @@ void ChoresLaundry::enter() {
 }
 
 void ChoresLaundry::moveFun32() {
-    if (const LevelPage* page = levelPage(kScreen)) game_.guardPointer(*page);
+    game_.guardPointer(*levelPage(kScreen));
 }
 
 // ---- the press handler ---------------------------------------------------------------------
@@ -209,7 +211,7 @@ void ChoresLaundry::clickFunc4(const PointerInfo& info) {
         washer().gotoAndStop(17);
         find(kArrow).gotoAndStop(1);
         b.gotoAndStop(kBasketWaiting);
-        slideTo(game_.env(), b, std::nullopt, kBasketIn);
+        games::slide(env(), b, std::nullopt, kBasketIn);
         later(800, &ChoresLaundry::washFunc_16);
         return;
     }
@@ -239,7 +241,6 @@ void ChoresLaundry::clickFunc4(const PointerInfo& info) {
     if (p == "nextBut" && next && next.buttonMode()) {
         game_.rollsound1();
         game_.appear1sound();
-        game_.removeLevelHandlers(*levelPage(kScreen));
         game_.root().gotoAndStop("page4");
     }
 }
@@ -261,8 +262,8 @@ bool ChoresLaundry::countRun(int total, int frame, const char* hotspot, Step nex
 void ChoresLaundry::washFunc_1() {
     if (!shown()) return;
     game_.appear1sound();
-    slideTo(game_.env(), find("wash001.model01"), kModelIn, std::nullopt);
-    slideTo(game_.env(), basket(), std::nullopt, kBasketIn);
+    games::slide(env(), find("wash001.model01"), kModelIn, std::nullopt);
+    games::slide(env(), basket(), std::nullopt, kBasketIn);
     later(800, &ChoresLaundry::washFunc_2);
 }
 void ChoresLaundry::washFunc_2() {
@@ -290,7 +291,7 @@ void ChoresLaundry::washFunc_5() {
 }
 void ChoresLaundry::countMfunn1() {
     if (countRun(kGarments, 3, "hit12", &ChoresLaundry::washFunc_6)) {
-        slideTo(game_.env(), basket(), std::nullopt, kBasketOut);
+        games::slide(env(), basket(), std::nullopt, kBasketOut);
     }
 }
 void ChoresLaundry::washFunc_6() {
@@ -332,7 +333,7 @@ void ChoresLaundry::washFunc_17() {
 void ChoresLaundry::washFunc_18() {
     if (!shown()) return;
     game_.appear1sound();
-    slideTo(game_.env(), find("wash001.dressset01"), kLineIn, std::nullopt);
+    games::slide(env(), find("wash001.dressset01"), kLineIn, std::nullopt);
     later(800, &ChoresLaundry::washFunc_181);
 }
 void ChoresLaundry::washFunc_181() {

@@ -10,7 +10,7 @@
 
 namespace chores {
 
-class ChoresLaundry : HintedLevel {
+class ChoresLaundry : public HintedLevel {
   public:
     static constexpr const char* kScreen = "page3";
     static constexpr int kGarments = 6;
@@ -19,7 +19,6 @@ class ChoresLaundry : HintedLevel {
 
     explicit ChoresLaundry(ChoresGame& game);
 
-    void enter();
     void clickFunc4(const engine::PointerInfo& info);  // the page's press handler
     void moveFun32();                                  // the page's move handler
 
@@ -53,6 +52,9 @@ class ChoresLaundry : HintedLevel {
     void countMfunn2();  // a garment onto the line
     void countMfunn3();  // a dry garment of the first three into the basket
     void countMfunn4();  // ... of the last three
+
+  protected:
+    void onEnter() override;
 
   private:
     using Step = void (ChoresLaundry::*)();

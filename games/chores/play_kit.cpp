@@ -30,36 +30,4 @@ void PraisePanel::arrived(engine::Clip& clip, int frame) {
     if (auto ctx = clip.context()) ctx->call("starsound");
 }
 
-ClipRef tipOf(const ClipRef& carrier) {
-    return carrier.child("hitMc");
-}
-
-bool tipOverlaps(const ClipRef& carrier, const ClipRef& target) {
-    return engine::overlaps(tipOf(carrier), target);
-}
-
-void pointerGuard(engine::Stage& stage, const ClipRef& carrier, std::span<const ClipRef> controls,
-                  std::initializer_list<int> quietFrames) {
-    if (!carrier) return;
-    const bool overControl = std::any_of(controls.begin(), controls.end(),
-                                         [&](const ClipRef& c) { return tipOverlaps(carrier, c); });
-    if (overControl) {
-        carrier.setVisible(false);
-        stage.setSystemPointerVisible(true);
-        return;
-    }
-    const int frame = carrier.currentFrame();
-    if (std::find(quietFrames.begin(), quietFrames.end(), frame) != quietFrames.end()) return;
-    carrier.setVisible(true);
-    stage.setSystemPointerVisible(false);
-}
-
-bool rubStep(const ClipRef& carrier, const RubStep& step) {
-    if (carrier.currentFrame() != step.toolFrame || !tipOverlaps(carrier, step.zone)) return false;
-    if (!step.bound || step.bound.currentFrame() >= step.boundFrame) return false;
-    step.fill.nextFrame();
-    for (const ClipRef& t : step.targets) t.nextFrame();
-    return true;
-}
-
 }  // namespace chores

@@ -1,10 +1,7 @@
 #pragma once
-// The chores game's play kit, the pieces its four level pages share: the praise and text
-// panel's praise, the pointer guard with the pages' quiet frames, and one rub step.
+// The chores game's play kit: the praise and text panel's praise (the carrier, its pointer
+// guard and its rub steps are games::HandCarrier's).
 #include <functional>
-#include <initializer_list>
-#include <span>
-#include <vector>
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
@@ -31,29 +28,5 @@ class PraisePanel : public engine::Behaviour {
     engine::GameEnv env_;
     std::function<void(engine::Clip&, int)> store_;
 };
-
-// The carrier's tip, the only hit test of drops, rubs and the guard: its child hitMc, read
-// afresh on every frame.
-engine::ClipRef tipOf(const engine::ClipRef& carrier);
-bool tipOverlaps(const engine::ClipRef& carrier, const engine::ClipRef& target);
-
-// The pointer guard: while the tip is over one of `controls` the carrier hides and the system
-// pointer shows; elsewhere, while the carrier shows a frame not among `quietFrames`, the
-// carrier shows and the pointer hides.
-void pointerGuard(engine::Stage& stage, const engine::ClipRef& carrier,
-                  std::span<const engine::ClipRef> controls,
-                  std::initializer_list<int> quietFrames);
-
-// One rub step: while the carrier shows `toolFrame`, the tip is over `zone` and `bound` stands
-// below `boundFrame`, the fill and every target advance one frame. True when it stepped.
-struct RubStep {
-    int toolFrame = 0;
-    engine::ClipRef zone;
-    engine::ClipRef fill;
-    std::vector<engine::ClipRef> targets;
-    engine::ClipRef bound;  // a rubbed target (bedroom) or the fill (kitchen, ironing)
-    int boundFrame = 0;
-};
-bool rubStep(const engine::ClipRef& carrier, const RubStep& step);
 
 }  // namespace chores

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/audio/sound_library.h"
 #include "engine/render/snapshot.h"
+#include "games/common/level_base.h"
 
 namespace games {
 
@@ -17,10 +19,17 @@ using engine::PointerInfo;
 GameRoot::GameRoot(engine::Clip& root, const engine::GameEnv& env, ToggleNames toggles)
     : toggles_(std::move(toggles)), env_(env), root_(root.shared_from_this()),
       context_(root.context()) {
-    if (root.context()) root.context()->root = root.shared_from_this();
+    if (auto c = root.context()) {
+        c->root = root.shared_from_this();
+        c->later = [this](double ms, std::function<void()> call) {
+            delayedStep(ms, std::move(call));
+        };
+    }
 }
 
-GameRoot::~GameRoot() = default;
+GameRoot::~GameRoot() {
+    if (auto c = context_.lock()) c->later = nullptr;
+}
 
 void GameRoot::method(const std::string& name, std::function<void()> fn) {
     if (auto c = context_.lock()) c->methods.add(name, std::move(fn));
@@ -79,10 +88,17 @@ bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track,
 // ---- steps and handlers --------------------------------------------------------------------
 
 void GameRoot::delayedStep(double ms, std::string screenLabel, std::function<void()> step) {
-    engine::ClipRef root = root_;
-    stage().callLater(ms, root_.lock(), [root, screenLabel, step = std::move(step)] {
-        if (root.currentLabel() == screenLabel) step();
-    });
+    // Owned by the root: the stage drops the call with it, so `this` outlives the call.
+    stage().callLater(ms, root_.lock(),
+                      [this, visit = visit_, screenLabel, step = std::move(step)] {
+                          if (visit == visit_ && screen() == screenLabel) step();
+                      });
+}
+
+void GameRoot::addLevel(LevelBase& level) { levels_.push_back(&level); }
+
+void GameRoot::removeLevel(const LevelBase& level) {
+    std::erase(levels_, &level);
 }
 
 void GameRoot::onTick(const std::string& name, std::function<void()> fn) {
@@ -94,7 +110,16 @@ void GameRoot::offTick(const std::string& name) {
 }
 
 void GameRoot::arrived(engine::Clip& clip, int frame) {
-    enterScreen(clip.currentLabel(), frame);
+    const std::string label = clip.currentLabel();
+    if (label != arrivedAt_) {
+        const std::string left = std::exchange(arrivedAt_, label);
+        ++visit_;
+        // Copied: a level's leave may not add or remove levels while this runs over them.
+        for (LevelBase* level : std::vector<LevelBase*>(levels_)) {
+            if (level->label() == left) level->leave();
+        }
+    }
+    enterScreen(label, frame);
 }
 
 // ---- controls ----------------------------------------------------------------------------
@@ -180,17 +205,19 @@ void GameRoot::outFun() {
 
 // ---- the final picture -----------------------------------------------------------------------
 
-engine::SavePictureResult GameRoot::savePicture(const ClipRef& picture, int width, int height,
-                                                const std::string& fileName) {
+bool GameRoot::savePicture(const ClipRef& picture, int width, int height,
+                           const std::string& fileName, engine::SavePictureDone done) {
+    if (env_.services.saveDialog.waiting()) return false;
     auto c = picture.lock();
     if (!c) {
         engine::SavePictureResult r;
         r.status = engine::SavePictureResult::Status::failed;
         r.error = "no picture to save";
-        return r;
+        if (done) done(r);
+        return true;
     }
     const engine::Bitmap bitmap = engine::snapshot(*c, width, height);
-    return engine::savePictureFile(bitmap, fileName, env_.services.saveDialog);
+    return engine::savePictureFile(bitmap, fileName, env_.services.saveDialog, std::move(done));
 }
 
 void GameRoot::printPicture(const ClipRef& picture) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/clip/clip.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/save_picture.h"
 
 namespace games {
+
+class LevelBase;
 
 // The names of a game's two sound toggles and their pressable parts.
 struct ToggleNames {
@@ -59,7 +62,11 @@ public:
     engine::Playback bgChannel;
 
     // --- steps
-    // Runs `step` after `ms`, but only if the game root still shows `screenLabel` then.
+    // A visit is the time between the root's arrival at a screen and its arrival at another.
+    int visit() const { return visit_; }
+    // Runs `step` after `ms`, but only if the game root still shows `screenLabel` then and has
+    // not left it since (a step scheduled in one visit never runs in a later one). The frame
+    // actions' delayed method calls go through here too, guarded by the screen shown then.
     void delayedStep(double ms, std::string screenLabel, std::function<void()> step);
     // The same, guarded by the screen shown now.
     void delayedStep(double ms, std::function<void()> step) {
@@ -88,9 +95,11 @@ public:
     engine::Point overShift{};  // what the growth moved the control by, to keep it centred
 
     // --- the final picture
-    // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100.
-    engine::SavePictureResult savePicture(const engine::ClipRef& picture, int width, int height,
-                                          const std::string& fileName);
+    // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100 where
+    // the save dialog says; `done` hears how it went once the dialog has answered. While the
+    // dialog is open with an earlier save, nothing is done and false is returned.
+    bool savePicture(const engine::ClipRef& picture, int width, int height,
+                     const std::string& fileName, engine::SavePictureDone done = {});
     // Prints the picture if a print job starts: scaled down to the page width when wider,
     // on as many pages as its height needs; its size is restored afterwards.
     void printPicture(const engine::ClipRef& picture);
@@ -107,6 +116,12 @@ public:
 
     std::function<void()> hoverSound;  // the game's hover sound, for addHover defaults
 
+    // --- levels
+    // A level registers itself (LevelBase does so): when the root leaves the level's screen,
+    // the level's leave() runs before the next screen's entry.
+    void addLevel(LevelBase& level);
+    void removeLevel(const LevelBase& level);
+
 protected:
     void arrived(engine::Clip& clip, int frame) override;
     // The entry of the screen the game root has just arrived at.
@@ -118,6 +133,9 @@ private:
     engine::GameEnv env_;
     engine::ClipRef root_;
     std::weak_ptr<engine::GameContext> context_;
+    int visit_ = 0;
+    std::string arrivedAt_;               // the label of the screen of this visit
+    std::vector<LevelBase*> levels_;      // not owned: each level removes itself
 };
 
 }  // namespace games

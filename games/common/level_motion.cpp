@@ -13,13 +13,11 @@ namespace {
 void transition(const engine::GameEnv& env, const engine::ClipRef& clip,
                 engine::TransitionKind kind, engine::TransitionDirection direction, double seconds,
                 int startPoint) {
-    engine::TransitionDef def;
-    def.kind = kind;
-    def.direction = direction;
-    def.durationSec = seconds;
-    def.ease = engine::Easing::StrongOut;
-    def.startPoint = startPoint;
-    env.transitions.start(clip, def);
+    env.transitions.start(clip, {.kind = kind,
+                                 .direction = direction,
+                                 .durationSec = seconds,
+                                 .ease = engine::Easing::StrongOut,
+                                 .startPoint = startPoint});
 }
 
 }  // namespace
@@ -46,6 +44,31 @@ void zoomOut(const engine::GameEnv& env, const engine::ClipRef& clip, double sec
                0);
 }
 
+void slide(const engine::GameEnv& env, const engine::ClipRef& clip, std::optional<double> x,
+           std::optional<double> y, double seconds, engine::Easing easing) {
+    env.tweens.tween(clip, {.durationSec = seconds, .ease = easing, .x = x, .y = y});
+}
+
+void slideScaled(const engine::GameEnv& env, const engine::ClipRef& clip, double x, double y,
+                 double scale, double seconds, engine::Easing easing) {
+    env.tweens.tween(clip, {.durationSec = seconds,
+                            .ease = easing,
+                            .x = x,
+                            .y = y,
+                            .scaleX = scale,
+                            .scaleY = scale});
+}
+
+void photoIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds) {
+    transition(env, clip, engine::TransitionKind::Photo, engine::TransitionDirection::In, seconds,
+               0);
+}
+
+void fadeOut(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds) {
+    transition(env, clip, engine::TransitionKind::Fade, engine::TransitionDirection::Out, seconds,
+               0);
+}
+
 void zoomScene(const engine::GameEnv& env, const engine::ClipRef& scene, double x, double y,
                double scale, double seconds) {
     const std::pair<engine::TweenProp, double> targets[] = {
@@ -55,12 +78,10 @@ void zoomScene(const engine::GameEnv& env, const engine::ClipRef& scene, double 
         {engine::TweenProp::ScaleY, scale},
     };
     for (const auto& [prop, target] : targets) {
-        engine::PropTweenDef def;
-        def.prop = prop;
-        def.target = target;
-        def.durationSec = seconds;
-        def.ease = engine::Easing::StrongOut;
-        env.tweens.tweenProperty(scene, def);
+        env.tweens.tweenProperty(scene, {.prop = prop,
+                                         .target = target,
+                                         .durationSec = seconds,
+                                         .ease = engine::Easing::StrongOut});
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Motion that the levels share: panels and trays flying in and out, close-ups and bubbles
 // zooming, the scene zoom, and the reward bubble's choice of picture.
+#include <optional>
+
 #include "engine/host/game_env.h"
+#include "engine/motion/easing.h"
 
 namespace games {
 
@@ -13,6 +16,19 @@ void flyOut(const engine::GameEnv& env, const engine::ClipRef& clip, int startPo
 // A zoom in or out about the clip's origin.
 void zoomIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
 void zoomOut(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
+
+// A slide to x, y or both (a coordinate left out stays), 0.7 s with strong ease-out unless told.
+void slide(const engine::GameEnv& env, const engine::ClipRef& clip, std::optional<double> x,
+           std::optional<double> y, double seconds = 0.7,
+           engine::Easing easing = engine::Easing::StrongOut);
+// A slide that also scales (both scales to `scale`).
+void slideScaled(const engine::GameEnv& env, const engine::ClipRef& clip, double x, double y,
+                 double scale, double seconds = 0.7,
+                 engine::Easing easing = engine::Easing::StrongOut);
+// A photo flash in (the clip appears from a bright flash), strong ease-out.
+void photoIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
+// A fade out, strong ease-out.
+void fadeOut(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds = 1);
 
 // SceneZoom: the scene clip moves from where it is to (x, y) at `scale` with separate tweens of
 // x, y and both scales.

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KitFixture, TheTimerRunsByItselfTicksAndEndsItsBarThenTheStepFollows) {
     onPage("page1");
     int called = 0;
-    w.game->levelSteps["feedFunc_43"] = [&called] { ++called; };
+    w.game->method("feedFunc_43", [&called] { ++called; });
     ClipRef bar = w.find("barMc");
     bar.gotoAndStop(7);
     w.stage.advanceTicks(1);
@@ -178,20 +178,20 @@ TEST_F(KitFixture, ARubStepMovesFillAndTargetOnlyWithTheToolOverTheZoneBelowTheB
     ClipRef arrow = w.find("arrowMc1");
     arrow.gotoAndStop(2);
     ClipRef zone = arrow.child("hit1");
-    ClipRef hand = w.game->carrier();
     w.game->pickThing(73);
-    RubStep rub{73, zone, fill(), {}, fill(), 3};
+    const games::HandCarrier hand = w.game->hand();
+    games::RubStep rub{73, zone, fill(), {}, fill(), 3};
     w.driver.move(w.at(100, 100));
-    EXPECT_FALSE(rubStep(hand, rub)) << "the tip is away from the zone";
-    ASSERT_TRUE(w.driver.bringTip(tipOf(hand), zone));
-    EXPECT_TRUE(rubStep(hand, rub));
+    EXPECT_FALSE(hand.rub(rub)) << "the tip is away from the zone";
+    ASSERT_TRUE(w.driver.bringTip(hand.tip(), zone));
+    EXPECT_TRUE(hand.rub(rub));
     EXPECT_EQ(fill().currentFrame(), 2);
-    EXPECT_TRUE(rubStep(hand, rub));
-    EXPECT_FALSE(rubStep(hand, rub)) << "the bound's frame reached";
+    EXPECT_TRUE(hand.rub(rub));
+    EXPECT_FALSE(hand.rub(rub)) << "the bound's frame reached";
     EXPECT_EQ(fill().currentFrame(), 3);
     w.game->pickThing(74);
     rub.boundFrame = 100;
-    EXPECT_FALSE(rubStep(hand, rub)) << "another tool in hand";
+    EXPECT_FALSE(hand.rub(rub)) << "another tool in hand";
 }
 
 TEST_F(KitFixture, ThePointerGuardHidesTheCarrierOverControlsAndShowsItAway) {

@@ -2,6 +2,8 @@
 // dishes, the sink, the drying into the cupboard, the skip button and the result panel; with a
 // playthrough from the level's entry to its end drawing its screens to
 // build/screens/chores_kitchen_*.png.
+#include "games/chores/kitchen.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/chores/kitchen_play.h"
@@ -33,7 +35,7 @@ TEST(ChoresKitchen, PlaysFromItsEntryToItsResultPanel) {
     w.renderScreen("kitchen_4_step_menu");
     EXPECT_EQ(w.find("stepBtn1").currentFrame(), 2);
     w.pressStep(1);
-    EXPECT_EQ(w.game->LevNum, 1);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
     w.stage.advanceMs(1500);
     ASSERT_EQ(w.arrowFrame(), 2);
     w.renderScreen("kitchen_5_tub");
@@ -69,7 +71,7 @@ TEST(ChoresKitchen, PlaysFromItsEntryToItsResultPanel) {
         w.washDish();
         ASSERT_EQ(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).currentFrame(), 3) << k;
     }
-    EXPECT_EQ(w.game->countt1, 0);
+    EXPECT_EQ(w.game->kitchen().countt1, 0);
     ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2);
     w.stage.advanceMs(1100);
     w.renderScreen("kitchen_10_step_menu_sink");
@@ -189,7 +191,7 @@ TEST(ChoresKitchen, TheOutfitGoesOnInEitherOrderAndTheMenuWaitsForBoth) {
     EXPECT_TRUE(w.find("stepBtn1").visible());
     // A shown button that is not open does nothing.
     w.press("stepBtn2");
-    EXPECT_EQ(w.game->LevNum, 0);
+    EXPECT_EQ(w.game->kitchen().LevNum, 0);
 }
 
 TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
@@ -201,7 +203,7 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     w.washDish();
     EXPECT_NEAR(w.find("skip01").y(), 435, 0.5);
     ASSERT_TRUE(w.press("skip01"));
-    EXPECT_EQ(w.game->skipval1, 1);
+    EXPECT_EQ(w.game->kitchen().skipval1, 1);
     for (int k = 1; k <= 12; ++k) {
         EXPECT_TRUE(w.find("kitchenMc.tubMc2.item" + std::to_string(k)).visible()) << k;
     }
@@ -209,7 +211,7 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     EXPECT_FALSE(w.find("stepBtn2").visible() && w.find("stepBtn2").currentFrame() == 2);
     w.stage.advanceMs(1600);
     EXPECT_EQ(w.find("stepBtn2").currentFrame(), 2);
-    EXPECT_EQ(w.game->LevNum, 1);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
     // The drying after a skipped washing still takes the dishes in order.
     w.stage.advanceMs(1000);
     w.sinkStep();
@@ -217,6 +219,26 @@ TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     w.dryDish(1);
     EXPECT_EQ(w.find("kitchenMc.dish1").currentFrame(), 5);
     EXPECT_EQ(w.find("kitchenMc.tubMc2").currentFrame(), 2);
+}
+
+TEST(ChoresKitchen, TheSkipLeavesWithTheWashingDoneAndAPressOnItInTheStepMenuDoesNothing) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    for (int k = 1; k <= Kitchen::kDishes; ++k) w.washDish();
+    EXPECT_FALSE(w.find("skip01").pressable());
+    w.stage.advanceMs(3000);
+    ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2) << "the step menu with the sink open";
+    EXPECT_NEAR(w.find("skip01").y(), 600, 0.5);
+    w.press("skip01");
+    w.releaseHere();
+    EXPECT_EQ(w.game->kitchen().skipval1, 0);
+    EXPECT_EQ(w.game->kitchen().LevNum, 1);
+    // The sink step, then no second step menu comes over it.
+    w.pressStep(2);
+    w.stage.advanceMs(5000);
+    EXPECT_EQ(w.game->kitchen().LevNum, 2);
+    EXPECT_FALSE(w.find("stepBtn3").visible()) << "no step menu before the sink is clean";
 }
 
 TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {

@@ -8,80 +8,13 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_library.h"
 #include "engine/testing/driver.h"
+#include "tests/games_common/test_world.h"
 #include "tests/support/close_button.h"
 
 namespace games {
 namespace {
 
-using engine::Action;
 using engine::ClipRef;
-using engine::SymbolBuilder;
-
-class TestGame : public GameRoot {
-public:
-    using GameRoot::GameRoot;
-    std::vector<std::string> entries;
-
-protected:
-    void enterScreen(const std::string& label, int) override {
-        entries.push_back(label);
-        root().stop();
-    }
-};
-
-struct World {
-    engine::Stage stage;
-    engine::Tweener tweens{stage};
-    engine::TransitionManager transitions{stage};
-    engine::FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
-    engine::GameEnv env{stage, fakes.services(), tweens, transitions};
-    engine::Driver driver{stage};
-    std::shared_ptr<engine::GameContext> context = std::make_shared<engine::GameContext>();
-    engine::ClipPtr root;
-    TestGame* game = nullptr;
-
-    World() {
-        auto lib = std::make_shared<engine::Library>();
-        SymbolBuilder toggle("toggle");
-        toggle.frames(2).action(1, Action::stop());
-        toggle.place(toggle.layer(), 1, engine::box({0, 0, 40, 40}));
-        lib->add(toggle.build());
-        SymbolBuilder bar("bar");
-        bar.frames(100).place(bar.layer(), 1, engine::box({0, 0, 100, 10}));
-        lib->add(bar.build());
-        SymbolBuilder picture("picture");
-        picture.place(picture.layer(), 1, engine::box({0, 0, 800, 480}, 0xff0000ff));
-        lib->add(picture.build());
-        SymbolBuilder g("game");
-        g.className("TestGame").frames(3).label(1, "loading").label(2, "startPage").label(3, "level");
-        g.place(g.layer(), 1, engine::instance("picture", "bgMc"));
-        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc"));
-        engine::DisplayProps right;
-        right.x = 100;
-        g.place(g.layer(), 1, engine::instance("toggle", "snd_mc1", right));
-        right.x = 200;
-        g.place(g.layer(), 1, engine::instance("bar", "barMc", right));
-        lib->add(g.build());
-        auto sounds = std::make_shared<engine::SoundLibrary>();
-        for (const char* n : {"music", "pop", "loop"}) sounds->add(engine::Sound::placeholder(n));
-        context->library = lib;
-        context->sounds = sounds;
-        context->classes["TestGame"] = [this](engine::Clip& c) {
-            auto g = std::make_unique<TestGame>(c, env);
-            game = g.get();
-            return g;
-        };
-        root = stage.instantiate(context, "game", "game");
-        stage.root()->addChild(root);
-    }
-    std::vector<std::string> played() const {
-        std::vector<std::string> names;
-        for (const auto& e : fakes.mixer.log()) {
-            if (e.kind == engine::SoundEvent::Kind::play) names.push_back(e.sound);
-        }
-        return names;
-    }
-};
 
 TEST(GameRoot, EffectsAndMusicFollowTheirToggles) {
     World w;
@@ -224,8 +157,24 @@ TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {
 
 TEST(GameRoot, SaveCancelledWritesNothing) {
     World w;
-    auto result = w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg");
-    EXPECT_EQ(result.status, engine::SavePictureResult::Status::cancelled);
+    std::optional<engine::SavePictureResult> result;
+    EXPECT_TRUE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg",
+                                    [&result](const engine::SavePictureResult& r) { result = r; }));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, engine::SavePictureResult::Status::cancelled);
+    EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
+}
+
+TEST(GameRoot, ASecondSaveWhileTheDialogIsOpenDoesNothing) {
+    World w;
+    w.fakes.saveDialog.hold(true);
+    int told = 0;
+    const auto done = [&told](const engine::SavePictureResult&) { ++told; };
+    EXPECT_TRUE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg", done));
+    EXPECT_FALSE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg", done));
+    EXPECT_EQ(told, 0);
+    w.fakes.saveDialog.release();
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
 }
 
