@@ -190,6 +190,7 @@ void ChoresGame::enterSelectPage() {
 }
 
 void ChoresGame::gameselect0b(const std::string& clicked) {
+    if (justLedOn()) return;
     static constexpr std::array<std::pair<const char*, const char*>, 3> cards{
         {{"level1Mc", "page1"}, {"level2Mc", "page2"}, {"level3Mc", "page3"}}};
     for (const auto& [card, page] : cards) {
@@ -250,6 +251,15 @@ bool ChoresGame::menuButton(const std::string& pressed) {
     return true;
 }
 
+void ChoresGame::leadOn(const std::string& label) {
+    ledOnAtMs_ = stage().nowMs();
+    root().gotoAndStop(label);
+}
+
+bool ChoresGame::justLedOn() const {
+    return stage().nowMs() - ledOnAtMs_ < kDoubleClickMs;
+}
+
 // ---- end page --------------------------------------------------------------------------------
 
 void ChoresGame::enterEndPage() {
@@ -272,7 +282,9 @@ void ChoresGame::enterEndPage() {
     };
     for (const Btn& b : buttons) {
         ClipRef c = find(b.name);
-        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+        wireButton(c, b.handler, [this, fn = b.fn] {
+            if (!justLedOn()) (this->*fn)();
+        });
         hoverControl(c);
     }
 }

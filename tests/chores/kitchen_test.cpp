@@ -298,5 +298,34 @@ TEST(ChoresKitchen, AQuickReturnRunsOnlyTheNewVisitsSteps) {
     }
 }
 
+// The result's next button acts once per showing: a double click leads to the level choice and
+// stays there, the second click does not go on to the card that comes under it.
+TEST(ChoresKitchen, ADoubleClickOnTheResultsNextButtonStaysOnTheLevelChoice) {
+    KitchenWorld w;
+    w.toSelectPageWith(2);
+    ASSERT_TRUE(w.click("level2Mc"));
+    w.toWashing();
+    for (int k = 1; k <= 5; ++k) w.washDish();
+    w.press("skip01");
+    w.releaseHere();
+    w.stage.advanceMs(5500);
+    w.sinkStep();
+    w.openCupboard();
+    for (int k = 1; k <= 5; ++k) w.dryDish(k);
+    ASSERT_TRUE(w.press("skip01"));
+    w.releaseHere();
+    w.stage.advanceMs(4300);
+    const auto next = engine::Driver::centre(w.find("finalMc.nextBut"));
+    ASSERT_TRUE(next);
+    for (int k = 0; k < 2; ++k) {
+        w.driver.press(*next);
+        w.driver.release(*next);
+        w.stage.advanceMs(120);
+    }
+    EXPECT_EQ(w.screen(), "selectpage");
+    w.stage.advanceMs(1000);
+    EXPECT_EQ(w.screen(), "selectpage");
+}
+
 }  // namespace
 }  // namespace chores::test
