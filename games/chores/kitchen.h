@@ -118,6 +118,7 @@ class Kitchen : public games::LevelBase {
     void offerSkipAfterFive(int dish);
     void takeCleaner();
     bool putCleaner(const std::string& pressed);
+    void takeTool(const char* tool, int hint, int carried, int bar);
     void takeSoap();
     bool putSoap(const std::string& pressed);
     void takeSponge();

@@ -393,10 +393,7 @@ bool Kitchen::putDriedDish(const std::string&) {
 // ---- the tools
 
 void Kitchen::takeCleaner() {
-    find("tool_4").gotoAndStop(2);
-    arrow(1);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(44);
+    takeTool("tool_4", 1, 44, 0);
     cleaningClip().gotoAndStop(2);
     g_.appear1sound();
     closeViewShows(false);
@@ -412,11 +409,16 @@ bool Kitchen::putCleaner(const std::string&) {
     g_.stopFun1();
     return true;
 }
-void Kitchen::takeSoap() {
-    find("tool_1").gotoAndStop(2);
-    arrow(3);
+// A tool taken: it shows as taken, the hint moves on and the hand holds it; its bar, if any.
+void Kitchen::takeTool(const char* tool, int hint, int carried, int bar) {
+    find(tool).gotoAndStop(2);
+    arrow(hint);
     g_.startFun1();
-    g_.carrier().gotoAndStop(16);
+    g_.carrier().gotoAndStop(carried);
+    if (bar) find("barMc").gotoAndStop(bar);
+}
+void Kitchen::takeSoap() {
+    takeTool("tool_1", 3, 16, 0);
 }
 bool Kitchen::putSoap(const std::string&) {
     if (!carrying(16) || !tipOver("hh_hit1")) return false;
@@ -429,26 +431,14 @@ bool Kitchen::putSoap(const std::string&) {
     return true;
 }
 void Kitchen::takeSponge() {
-    find("tool_2").gotoAndStop(2);
-    arrow(3);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(17);
-    find("barMc").gotoAndStop(3);
+    takeTool("tool_2", 3, 17, 3);
     countt1 += 1;
 }
 void Kitchen::takeTowel() {
-    find("tool_3").gotoAndStop(2);
-    arrow(14);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(31);
-    find("barMc").gotoAndStop(4);
+    takeTool("tool_3", 14, 31, 4);
 }
 void Kitchen::takeBrush() {
-    find("tool_5").gotoAndStop(2);
-    arrow(16);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(45);
-    find("barMc").gotoAndStop(3);
+    takeTool("tool_5", 16, 45, 3);
 }
 
 // ---- the skip and menu buttons

@@ -245,13 +245,7 @@ TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
     KitchenWorld w;
     w.toSelectPageWith(4);
     ASSERT_TRUE(w.click("level2Mc"));
-    w.toWashing();
-    for (int k = 1; k <= 5; ++k) w.washDish();
-    w.press("skip01");
-    w.stage.advanceMs(5500);
-    w.sinkStep();
-    w.openCupboard();
-    for (int k = 1; k <= 5; ++k) w.dryDish(k);
+    w.toDryingSkip();
     ASSERT_TRUE(w.press("skip01"));
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(w.find("kitchenMc.dish" + std::to_string(k)).currentFrame(), 5) << k;
@@ -304,14 +298,7 @@ TEST(ChoresKitchen, ADoubleClickOnTheResultsNextButtonStaysOnTheLevelChoice) {
     KitchenWorld w;
     w.toSelectPageWith(2);
     ASSERT_TRUE(w.click("level2Mc"));
-    w.toWashing();
-    for (int k = 1; k <= 5; ++k) w.washDish();
-    w.press("skip01");
-    w.releaseHere();
-    w.stage.advanceMs(5500);
-    w.sinkStep();
-    w.openCupboard();
-    for (int k = 1; k <= 5; ++k) w.dryDish(k);
+    w.toDryingSkip();
     ASSERT_TRUE(w.press("skip01"));
     w.releaseHere();
     w.stage.advanceMs(4300);
