@@ -207,6 +207,7 @@ void ChoresGame::gameselect0b(const std::string& clicked) {
 
 void ChoresGame::enterLevel(const LevelPage& page) {
     const std::string label = page.label;
+    // The kitchen's entry is its own; the other three pages share the root's part of it.
     if (label == "page2") {
         kitchen_->enter();
         return;
@@ -214,20 +215,14 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     root().stop();
     restartMusic(page.track, kMusicVolume);
     playEntryAnimation(find("maskAnim"));
-    if (label != "page2") {
-        countM = 0;
-        countdream = 0;
-        find("barMc").gotoAndStop(1);
-    }
+    countM = 0;
+    countdream = 0;
+    find("barMc").gotoAndStop(1);
     ClipRef panel = find("textmc");
     panel.setX(page.panelX);
     panel.setY(page.panelY);
     panel.gotoAndStop(2);
     decorative(find("starmc1a"));
-    if (label == "page2") {
-        // The kitchen's carrier follows from the entry on, showing nothing, pointer shown.
-        followPointer(false);
-    }
     ClipRef menu = find(page.menuButton);
     menu.setButtonMode(true);
     menu.setChildrenPressable(false);
