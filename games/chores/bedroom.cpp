@@ -29,7 +29,7 @@ struct ArrowSpot {
 ArrowSpot arrowSpot(int frame) {
     if (frame == 2) return {640, 300};   // the bin
     if (frame == 3) return {615, 300};   // the basket
-    if (frame == 4) return {55, 300};    // the vacuum cleaner
+    if (frame == 4) return {55, 352};    // on the vacuum cleaner, its hotspot over it
     if (frame == 14) return {420, 400};  // the fifth decoration's place
     return {610, 262};                   // the tool in the assistant's hand
 }

@@ -274,6 +274,21 @@ TEST_F(BedroomTest, APressOnAnotherThingWithSomethingInHandTakesNothing) {
     }
 }
 
+// The vacuum cleaner is taken where a child sees it: a press on its picture takes it.
+TEST_F(BedroomTest, APressOnTheVacuumCleanersPictureTakesIt) {
+    play.opening();
+    play.tidyAll();
+    play.toRubbish();
+    for (int k = 1; k <= Bedroom::kRubbish; ++k) play.binPiece(k);
+    play.toGarments();
+    for (int k = 1; k <= Bedroom::kGarments; ++k) play.basketGarment(k);
+    play.toVacuum();
+    ASSERT_TRUE(w.driver.moveOver(w.find("vacum01")));
+    ASSERT_TRUE(w.driver.pressOn(w.find("vacum01")));
+    w.driver.release(w.stage.pointer());
+    EXPECT_EQ(carried(), Bedroom::kVacuumFrame);
+}
+
 // Rolling over a thing to take grows it about its own centre: it stays under the pointer, so
 // it neither flickers nor slips away from the press that follows.
 TEST_F(BedroomTest, HoverGrowthKeepsEachThingToTakeInPlace) {
