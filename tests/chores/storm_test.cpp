@@ -87,7 +87,7 @@ struct ChoresStorm : ::testing::Test {
     void storm(uint32_t seed) {
         tt::test::StormSpec spec;
         spec.seed = seed;
-        spec.events = tt::test::stormEvents();
+        spec.events = tt::test::stormEvents(6000);  // a few seconds in the sanitizer build
         spec.area = {0, 70, 1280, 650};
         spec.live = w.root;
         spec.menuAndBack = [this] { menuAndBack(); };
