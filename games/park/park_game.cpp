@@ -1,6 +1,7 @@
 #include "games/park/park_game.h"
 
 #include "engine/motion/color_adjust.h"
+#include "games/common/level_motion.h"
 #include "games/park/level1.h"
 #include "games/park/level2.h"
 
@@ -79,16 +80,6 @@ bool ParkGame::onLevel() const {
     return s == "level1" || s == "level2";
 }
 
-void ParkGame::flyIn(const ClipRef& clip, int startPoint, double seconds) {
-    engine::TransitionDef fly;
-    fly.kind = engine::TransitionKind::Fly;
-    fly.direction = engine::TransitionDirection::In;
-    fly.durationSec = seconds;
-    fly.ease = engine::Easing::StrongOut;
-    fly.startPoint = startPoint;
-    env().transitions.start(clip, fly);
-}
-
 void ParkGame::hoverControl(const ClipRef& control) {
     const double grow = control == find(toggles_.music) ? kMusicToggleGrowth : kHoverGrowth;
     addHover(control, grow, [this] { rollsound(); });
@@ -155,8 +146,8 @@ void ParkGame::enterSelectPage() {
     ClipRef iconMc1 = find("iconMc1");
     ClipRef iconMc2 = find("iconMc2");
     iconMc2.gotoAndStop(kCardLocked);
-    flyIn(iconMc1, 4, 0.7);
-    flyIn(iconMc2, 6, 0.7);
+    games::flyIn(env(), iconMc1, 4, 0.7);
+    games::flyIn(env(), iconMc2, 6, 0.7);
     dressupsound();
     for (const ClipRef& card : {iconMc1, iconMc2}) {
         card.setButtonMode(true);
@@ -201,9 +192,9 @@ void ParkGame::enterFinalPage() {
     ClipRef printBut = find("printBut");
     ClipRef saveBut = find("saveBut");
     ClipRef replayBut = find("replayBut");
-    flyIn(printBut, 6, 1);
-    flyIn(saveBut, 4, 1);
-    flyIn(replayBut, 6, 1);
+    games::flyIn(env(), printBut, 6, 1);
+    games::flyIn(env(), saveBut, 4, 1);
+    games::flyIn(env(), replayBut, 6, 1);
     playEntryAnimation(find("maskanim"));
     struct Btn {
         ClipRef clip;
@@ -346,13 +337,16 @@ void bindPark(engine::GameContext& context, const engine::GameEnv& env) {
     context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
         return std::make_unique<PortalLogoLink>(env, c);
     };
-    // Level 1's clips: the bubble's picture, and the next buttons, pans and horse that take
-    // presses as a whole.
+    // Level 1's clips: the bubble's picture, the next buttons and horse that take presses as a
+    // whole, and the pans, which wait for their steps.
     context.classes["RandomPictureClip"] = [env](engine::Clip&) {
         return std::make_unique<RandomPictureClip>(env.stage);
     };
-    for (const char* name : {"nextbut_292", "Symbol32_248", "Symbol46_239"}) {
-        context.classes[name] = [](engine::Clip&) { return std::make_unique<WholeClip>(true); };
+    context.classes["nextbut_292"] = [](engine::Clip&) {
+        return std::make_unique<WholeClip>(true);
+    };
+    for (const char* name : {"Symbol32_248", "Symbol46_239"}) {
+        context.classes[name] = [](engine::Clip&) { return std::make_unique<PanClip>(); };
     }
     context.classes["HorseRiding_213"] = [](engine::Clip&) {
         return std::make_unique<WholeClip>(false);
