@@ -1,6 +1,7 @@
 #include "games/park/park_game.h"
 
 #include "engine/motion/color_adjust.h"
+#include "games/common/hand_carrier.h"
 #include "games/common/level_motion.h"
 #include "games/park/level1.h"
 #include "games/park/level2.h"
@@ -250,16 +251,8 @@ void ParkGame::musicFun1(const std::string& pressed) {
 
 void ParkGame::mmove_Fun() {
     if (!onLevel()) return;
-    ClipRef carrier = find("dragMc");
-    ClipRef tip = carrier.child("hitMc");
-    if (engine::overlaps(tip, find(toggles_.music)) ||
-        engine::overlaps(tip, find(toggles_.effects))) {
-        carrier.setVisible(false);
-        stage().setSystemPointerVisible(true);
-    } else if (carrier && carrier.currentFrame() != 1) {
-        carrier.setVisible(true);
-        stage().setSystemPointerVisible(false);
-    }
+    games::HandCarrier(stage(), find("dragMc"), "hitMc")
+        .guard({find(toggles_.music), find(toggles_.effects)});
 }
 
 void ParkGame::bg1soundChannel() {

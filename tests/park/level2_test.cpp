@@ -68,6 +68,21 @@ TEST_F(Level2, ASecondPressOnTheIntroNextDuringItsFlyOutRunsTheFirstStepOnce) {
     EXPECT_EQ(p.carried(), kFirstTool);
 }
 
+// The hand holds one thing: a second press on the tool while its tray flies out takes nothing
+// more (no second loop, no second bar).
+TEST_F(Level2, ASecondPressOnTheToolInHandWhileItsTrayLeavesTakesNothing) {
+    p.toFirstTool();
+    ASSERT_TRUE(w.driver.pressOn(w.find("toolPanel.toolMc1")));
+    p.releaseHere();
+    ASSERT_EQ(p.carried(), kFirstTool);
+    w.stage.advanceMs(150);
+    w.fakes.mixer.clearLog();
+    ASSERT_TRUE(w.driver.pressOn(w.find("toolPanel.toolMc1")));  // the tray still on its way
+    p.releaseHere();
+    EXPECT_EQ(w.played(), std::vector<std::string>{});
+    EXPECT_EQ(p.carried(), kFirstTool);
+}
+
 TEST_F(Level2, HotspotOnAnotherHintFrameOnlyClicks) {
     p.toFirstTool();
     ClipRef arrow = w.find("arrowMc");
