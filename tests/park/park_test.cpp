@@ -201,8 +201,8 @@ TEST(ParkSelect, CardsFlyInAndTheLockedCardTakesNothing) {
     const auto sounds = w.played();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "dreeupsud1"), sounds.end());
     w.stage.advanceMs(800);
-    EXPECT_DOUBLE_EQ(card1.x(), 222);
-    EXPECT_DOUBLE_EQ(card2.x(), 578);
+    EXPECT_DOUBLE_EQ(card1.x(), 230);
+    EXPECT_DOUBLE_EQ(card2.x(), 570);
     EXPECT_EQ(card1.currentFrame(), 1);
     EXPECT_TRUE(card1.pressable());
     EXPECT_FALSE(card1.lock()->filter());
