@@ -211,10 +211,7 @@ TEST_F(Level1, ASecondPressOnTheIntroNextWhileThePanelLeavesOffersNoPieceTwice) 
     EXPECT_EQ(w.find("bgF.dustR1").currentFrame(), 3);
     w.driver.bringTip(p.tip(), w.find("arrMc3.hitLc1"));
     w.driver.release(p.at());
-    for (int k = 2; k <= 5; ++k) {
-        p.carryLitter(k);
-        w.stage.advanceMs(700);
-    }
+    p.binLitter(2);
     p.settle(8000);
     EXPECT_EQ(w.game->countQ, 5);
     EXPECT_EQ(w.find("text1_mc").currentFrame(), 2);
@@ -223,10 +220,7 @@ TEST_F(Level1, ASecondPressOnTheIntroNextWhileThePanelLeavesOffersNoPieceTwice) 
 
 TEST_F(Level1, ASecondPressOnTheSecondNextWhileThePanelLeavesWakesNoHorseAgain) {
     p.intro();
-    for (int k = 1; k <= 5; ++k) {
-        p.carryLitter(k);
-        w.stage.advanceMs(700);
-    }
+    p.binLitter();
     p.settle();
     p.next("text1_mc.nextbut3");
     w.stage.advanceMs(300);
