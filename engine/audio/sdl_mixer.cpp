@@ -7,7 +7,10 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <vector>
+
+#include "engine/audio/quiet_stderr.h"
 
 namespace engine {
 namespace {
@@ -25,7 +28,16 @@ int sdlVolume(double volume) {
 
 class SdlMixer::State : public detail::PlaybackControl {
   public:
-    explicit State(const SdlMixerOptions& options) { open(options); }
+    explicit State(SdlMixerOptions options) : options_(std::move(options)) {
+        if (!options_.openLater) prepare();
+    }
+
+    // Opens the device the first time it is needed.
+    void prepare() {
+        if (tried_) return;
+        tried_ = true;
+        open(options_);
+    }
 
     ~State() override {
         if (!open_) return;
@@ -45,6 +57,7 @@ class SdlMixer::State : public detail::PlaybackControl {
 
     Playback play(const std::shared_ptr<State>& self, const SoundRef& sound, int loops,
                   double volume) {
+        prepare();
         const uint64_t id = nextId_++;
         if (!open_) return Playback(self, id);  // silent: the play succeeds and sounds not
         releaseFinished();
@@ -103,19 +116,28 @@ class SdlMixer::State : public detail::PlaybackControl {
         ChunkPtr chunk;  // null when the sound could not be loaded
     };
 
+    SdlMixerOptions options_;
+    bool tried_ = false;
+
     void open(const SdlMixerOptions& options) {
         if (!options.driver.empty()) {
             // A driver asked for here wins over SDL_AUDIODRIVER.
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(),
                                     SDL_HINT_OVERRIDE);
         }
+        // The sound libraries' probing lines stay off the terminal; the reason is said below.
+        std::optional<QuietStderr> quiet(std::in_place);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            quiet.reset();
             std::cerr << "Sound is off: no audio driver could be started (" << SDL_GetError()
                       << ")\n";
             return;
         }
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+        const bool opened =
+            Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) == 0;
+        quiet.reset();
+        if (!opened) {
             std::cerr << "Sound is off: the sound device could not be opened (" << Mix_GetError()
                       << ")\n";
             Mix_Quit();
@@ -202,11 +224,17 @@ void SdlMixer::stopAll() {
     state_->stopAll();
 }
 
+void SdlMixer::prepare() {
+    state_->prepare();
+}
+
 bool SdlMixer::silent() const {
+    state_->prepare();
     return state_->silent();
 }
 
 int SdlMixer::channelCount() const {
+    state_->prepare();
     return state_->channelCount();
 }
 

@@ -16,12 +16,6 @@ Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
     return b;
 }
 
-WindowSize defaultWindowSize(int displayW, int displayH) {
-    if (displayW >= 1280 && displayH >= 838) return {1280, 838};
-    const double s = std::max(0.1, std::min(displayW / 800.0, (displayH - 70) / 480.0));
-    return {static_cast<int>(std::floor(800 * s)), static_cast<int>(std::floor(480 * s + 70))};
-}
-
 std::optional<WindowSize> parseWindowSize(const std::string& text) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return std::nullopt;
@@ -35,6 +29,13 @@ std::optional<WindowSize> parseWindowSize(const std::string& text) {
     }
     if (w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
     return WindowSize{w, h};
+}
+
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay) {
+    if (!largestDisplay || largestDisplay->width <= 0 || largestDisplay->height <= 0) {
+        return kWindowSizeLimit;
+    }
+    return *largestDisplay;
 }
 
 FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW, int layoutH,
@@ -62,16 +63,14 @@ FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW,
 void FrameLoop::handle(const WindowEvent& e) {
     switch (e.type) {
         case WindowEvent::Type::PointerDown:
-            stage_.pointerDown(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerUp:
-            stage_.pointerUp(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerMove:
-            stage_.pointerMove(box_.toLayout(e.position));
-            break;
         case WindowEvent::Type::KeyDown:
-            stage_.keyDown(e.key);
+            if (!heldInput_.empty() || (holdInput && holdInput())) {
+                heldInput_.push_back(e);
+            } else {
+                deliverInput(e);
+            }
             break;
         case WindowEvent::Type::Resized:
             // The layout stays as it was computed at start-up; the picture is scaled.
@@ -87,7 +86,33 @@ void FrameLoop::handle(const WindowEvent& e) {
     }
 }
 
+void FrameLoop::deliverInput(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::PointerDown:
+            stage_.pointerDown(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerUp:
+            stage_.pointerUp(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerMove:
+            stage_.pointerMove(box_.toLayout(e.position));
+            break;
+        case WindowEvent::Type::KeyDown:
+            stage_.keyDown(e.key);
+            break;
+        default:
+            break;
+    }
+}
+
 bool FrameLoop::step() {
+    // Input kept back while a dialog was open, in its order; an answer it brings may hold again.
+    while (!heldInput_.empty() && !(holdInput && holdInput())) {
+        const WindowEvent e = heldInput_.front();
+        heldInput_.pop_front();
+        deliverInput(e);
+        if (app_.quitRequested()) return false;
+    }
     while (auto e = window_.poll()) {
         // The event happens now: what fell due while it waited in the window's queue runs first.
         stage_.advanceTo(clock_());
@@ -106,24 +131,40 @@ bool FrameLoop::step() {
     }
     if (stage_.dirty()) {
         stage_.clearDirty();
-        draw_(frame_);
+        if (drawChanges) {
+            const std::vector<PixelRect> changed = drawChanges(frame_);
+            changes_.insert(changes_.end(), changed.begin(), changed.end());
+        } else {
+            draw_(frame_);
+            needsPresent_ = true;
+        }
         ++frames_;
-        needsPresent_ = true;
     }
     if (needsPresent_) {
         window_.present(frame_);
         needsPresent_ = false;
+        changes_.clear();
+    } else if (!changes_.empty()) {
+        window_.presentChanges(frame_, changes_);
+        changes_.clear();
     }
     return true;
 }
 
+int FrameLoop::sleepMs() const {
+    const int64_t now = clock_();
+    std::optional<int64_t> due = stage_.nextDueUs();
+    if (keepAwake && keepAwake()) {
+        const int64_t tick = (stage_.tickCount() + 1) * 1000000LL / Stage::kFrameRate;
+        due = due ? std::min(*due, tick) : tick;
+    }
+    if (!due) return kIdleWaitMs;
+    return static_cast<int>(std::clamp<int64_t>((*due - now + 999) / 1000, 0, kIdleWaitMs));
+}
+
 void FrameLoop::run() {
     while (step()) {
-        // Sleep until the next frame tick or the next event.
-        const int64_t now = clock_();
-        const long long nextTick = stage_.tickCount() + 1;
-        const int64_t due = nextTick * 1000000LL / Stage::kFrameRate;
-        const int waitMs = static_cast<int>(std::clamp<int64_t>((due - now) / 1000, 0, 50));
+        const int waitMs = sleepMs();
         if (waitMs > 0) window_.wait(waitMs);
     }
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/clip/geometry.h"
 #include "engine/render/bitmap.h"
@@ -50,6 +51,11 @@ public:
     virtual void wait(int timeoutMs) = 0;
     // Shows a picture of the layout size, scaled to the window and letterboxed.
     virtual void present(const Bitmap& frame) = 0;
+    // Shows the picture again where only `changed` differs from the one shown last.
+    virtual void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) {
+        (void)changed;
+        present(frame);
+    }
     virtual void setCursor(const CursorState& cursor) = 0;
 };
 
@@ -63,14 +69,18 @@ struct Letterbox {
     }
 };
 
-// The window size for a display: the largest with an undistorted play area below the band
-// (W / 800 = (H - 70) / 480), 1280 x 838 where that fits.
 struct WindowSize {
     int width, height;
 };
-WindowSize defaultWindowSize(int displayW, int displayH);
 // "WxH" with both between 100 and 16384, or nothing.
 std::optional<WindowSize> parseWindowSize(const std::string& text);
+// The largest window asked for that is let through: the largest display's size, or
+// kWindowSizeLimit when no display size is known.
+inline constexpr WindowSize kWindowSizeLimit{3840, 2160};
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay);
+inline bool withinLimit(WindowSize size, WindowSize limit) {
+    return size.width <= limit.width && size.height <= limit.height;
+}
 
 class FakeWindow : public Window {
 public:
@@ -92,12 +102,17 @@ public:
         ++presented;
         last = frame;
     }
+    void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) override {
+        present(frame);
+        lastChanges = changed;
+    }
     void setCursor(const CursorState& c) override { cursor = c; }
 
     std::deque<WindowEvent> events;
     int presented = 0;
     long long waitedMs = 0;
     Bitmap last;
+    std::vector<PixelRect> lastChanges;  // of the last presentChanges
     CursorState cursor;
 
 private:

@@ -16,6 +16,7 @@
 #include "games/registry.h"
 #include "tests/hotel/close_known.h"
 #include "tests/support/close_button.h"
+#include "tests/support/frame_check.h"
 
 namespace hotel::test {
 
@@ -29,6 +30,7 @@ struct HotelWorld {
     engine::GameModules modules;
     engine::GameEnv env{stage, fakes.services(), tweens, transitions};
     engine::Driver driver{stage};
+    tt::test::FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
     engine::ClipPtr area;
     engine::ClipPtr root;
     HotelGame* game = nullptr;
@@ -86,9 +88,11 @@ struct HotelWorld {
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/hotel_<name>.png,
     // for people to look at, and checks that nothing on it that takes presses lies under the
-    // launcher's close button (the clips known today are in close_known.h).
+    // launcher's close button (the clips known today are in close_known.h) and that the app's
+    // frame, redrawn where things changed, shows the same as a full redraw.
     void renderScreen(const std::string& name) {
         tt::test::checkCloseButton("hotel", "hotel_" + name, root, area, kKnownUnderClose);
+        frames.expectLikeAFullRedraw("hotel_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),
