@@ -50,7 +50,16 @@ void PortalPreloader::loading() {
     if (loadingComplete) return;
     const double p = percent();
     const int target = static_cast<int>(std::floor(3 * p + 0.5));
-    if (loadingBar.currentFrame() < target) loadingBar.nextFrame();
+    if (loadingBar.currentFrame() < target) {
+        // Until its first step the bar plays by itself, and this tick has already moved it one
+        // frame: that was the step, so it only stops there. Stepping it as well would skip a
+        // frame and bring Play in a tick early.
+        if (loadingBar.isPlaying()) {
+            loadingBar.stop();
+        } else {
+            loadingBar.nextFrame();
+        }
+    }
     if (loadingBar.currentFrame() == 300 && p == 100) {
         loadingComplete = true;
         loadingBar.gotoAndPlay(300);
