@@ -275,6 +275,7 @@ void Page2::later(double ms, Step step) {
 // ---- entry, instructions, map --------------------------------------------------------------
 
 void Page2::enter() {
+    ended_.clear();
     game_.root().stop();
     game_.bg1soundChannel();
     find("textmc").gotoAndStop(2);
@@ -311,6 +312,7 @@ void Page2::setFunc_01() {
     find("blckMc").gotoAndStop(2);
     ClipRef panel = find("finalMc");
     panel.gotoAndStop(1);
+    find("finalMc.nextBut").setButtonMode(true);
     game_.appear1sound();
     games::zoomIn(game_.env(), panel, 0.7);
 }
@@ -319,6 +321,8 @@ void Page2::pressNext() {
     game_.rollsound1();
     ClipRef panel = find("finalMc");
     if (panel.currentFrame() == 1) {
+        // Once per showing: the panel's zoom-out takes no second press.
+        find("finalMc.nextBut").setButtonMode(false);
         find("blckMc").gotoAndStop(1);
         game_.appear1sound();
         games::zoomOut(game_.env(), panel, 0.7);
@@ -347,6 +351,7 @@ void Page2::setFunc_1() {
         find("blckMc").gotoAndStop(2);
         ClipRef panel = find("finalMc");
         panel.gotoAndStop(2);
+        find("finalMc.nextBut").setButtonMode(true);
         find("starmc1").gotoAndPlay(2);
         games::zoomIn(game_.env(), panel, 1.0);
     }
@@ -382,6 +387,8 @@ void Page2::downFunc1(const PointerInfo& info) {
         pressNext();
         return;
     }
+    // The hand holds one thing: nothing below is taken while something is in hand.
+    if (!carrier().empty()) return;
     for (const auto& row : kTools) {
         if (name == row.icon) {
             pickTool(row, pressed);
@@ -793,6 +800,9 @@ bool Page2::allOnFrame(std::initializer_list<const char*> paths, int frame) cons
 }
 
 void Page2::roomDone(Step next500, Step next3000) {
+    // Two drops close together each schedule the room's check: only the first ending counts.
+    if (std::find(ended_.begin(), ended_.end(), next500) != ended_.end()) return;
+    ended_.push_back(next500);
     putDown();
     arrow(1);
     praise();

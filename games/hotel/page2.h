@@ -3,6 +3,7 @@
 // carried things, the bar panel and the rooms' step chains. Its methods are the game root's:
 // each is registered on HotelGame by name, so the package's clips call them as root methods.
 #include <string>
+#include <vector>
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
@@ -169,6 +170,7 @@ class Page2 {
     void roomDone(Step next500, Step next3000);
 
     HotelGame& game_;
+    std::vector<Step> ended_;  // the rooms ended in this visit, by their first step after
 };
 
 }  // namespace hotel

@@ -557,6 +557,84 @@ TEST(HotelPage2, APraiseShows65FramesWithOneOfFourWords) {
 }
 
 // All three rooms, in the order 1, 3, 2, from the map to the end page.
+// The instructions' next button acts once per showing: a second tap during its zoom-out does
+// not bring the map back over the room chosen in the meantime.
+TEST(HotelPage2, ADoubleTapOnTheInstructionsNextButtonActsOnce) {
+    Page2World w;
+    w.stage.advanceMs(1300);
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(300);
+    w.press("finalMc.nextBut");  // the panel is still zooming out
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(600);
+    ASSERT_EQ(w.find("arrowMc1").currentFrame(), 3) << "the map";
+    ASSERT_TRUE(w.press("arrowMc1.hittt11"));
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(2000);
+    EXPECT_NE(w.find("arrowMc1").currentFrame(), 3) << "the map came back over room 1";
+    EXPECT_TRUE(w.find("clean11.t1").buttonMode()) << "room 1 goes on";
+}
+
+// Two drops on the bin under 600 ms apart end the room once: one praise, one tray, and the
+// tool taken from it stays in hand.
+TEST(HotelPage2, TwoQuickBinDropsEndTheRoomOnce) {
+    for (const char* room : {"clean11", "zoomset01"}) {
+        Page2World w;
+        w.toMap();
+        ASSERT_TRUE(w.press(std::string(room) == "clean11" ? "arrowMc1.hittt11"
+                                                           : "arrowMc1.hittt13"));
+        w.driver.release(w.stage.pointer());
+        w.stage.advanceMs(2000);
+        const std::string r(room);
+        const std::vector<std::string> pieces =
+            r == "clean11" ? std::vector<std::string>{"clean11.t1", "clean11.t2", "clean11.t3",
+                                                      "clean11.t4"}
+                           : std::vector<std::string>{"zoomset01.th1", "zoomset01.th2",
+                                                      "zoomset01.th3", "zoomset01.th4"};
+        w.bin(pieces[0]);
+        w.bin(pieces[3]);
+        // The bin's short puff lasts 10 frames: the last two land 450 ms apart.
+        w.fakes.mixer.clearLog();
+        ASSERT_TRUE(w.press(pieces[1]));
+        w.dropOn("arrowMc1.hit1");
+        ASSERT_EQ(w.find(pieces[1]).currentFrame(), 3) << room << ": in the bin";
+        w.stage.advanceMs(450);
+        ASSERT_EQ(w.find("trash001").currentFrame(), 1) << "the bin takes the next piece";
+        ASSERT_TRUE(w.press(pieces[2]));
+        w.dropOn("arrowMc1.hit1");
+        for (const auto& p : pieces) ASSERT_EQ(w.find(p).currentFrame(), 3) << p;
+        w.stage.advanceMs(4000);
+        EXPECT_EQ(w.count("star"), 1) << room << ": one praise";
+        const char* tool = r == "clean11" ? "ic01" : "ic011";
+        w.take(tool);
+        const int inHand = w.carried();
+        EXPECT_NE(inHand, 1) << tool;
+        w.stage.advanceMs(2000);
+        EXPECT_EQ(w.carried(), inHand) << room << ": still in hand";
+        EXPECT_FALSE(w.find(std::string("pan001.") + tool).buttonMode())
+            << room << ": not offered again while in hand";
+    }
+}
+
+// The hand holds one thing: with a tool in hand a press on rubbish or another tool takes nothing.
+TEST(HotelPage2, WithAToolInHandNothingElseIsTaken) {
+    Page2World w;
+    w.atWork();
+    w.step("feedFunc_06");
+    w.take("ic03");
+    ASSERT_EQ(w.carried(), 9);
+    w.step("feedFunc_2");  // the rubbish of room 1 is pressable
+    w.step("feedFunc_7");  // and the next tool is offered
+    for (const char* other : {"clean11.t1", "pan001.ic04"}) {
+        const int before = w.find(other).currentFrame();
+        w.press(other);
+        w.driver.release(w.stage.pointer());
+        EXPECT_EQ(w.carried(), 9) << other;
+        EXPECT_EQ(w.find(other).currentFrame(), before) << other << " was not taken";
+    }
+}
+
 TEST(HotelPage2Playthrough, AllThreeRoomsToTheEndPage) {
     Page2World w;
     ASSERT_TRUE(w.game);
