@@ -171,9 +171,12 @@ void HotelLevel1::downFun1(const PointerInfo& info) {
         return std::stoi(rest);
     };
     const ClipRef carried = find("dragMcc");
+    // The hand holds one thing: a paper, the pillow, a tool or a key is taken with an empty
+    // hand only, or what is in hand would be lost.
+    const bool takes = numberAfter("paperMc") || numberAfter("toolClip") ||
+                       numberAfter("keyClip") || name == "itemClip3";
+    if (takes && !carrier().empty()) return;
     if (int n = numberAfter("paperMc"); n >= 1 && n <= 3) {
-        // A paper is taken with an empty hand only: another one in hand would be lost.
-        if (!carrier().empty()) return;
         game_.rollsound1();
         carried.gotoAndStop(n + kFirstPaper - 1);
         startDragFun01();
