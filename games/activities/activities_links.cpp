@@ -1,11 +1,11 @@
 #include "games/activities/activities_links.h"
 
-#include "activities_more_games_setting.h"
+#include "games/build_settings.h"
 #include "games/activities/activities_game.h"
 
 namespace activities {
 
-std::string moreGamesAddressFromBuild() { return build::kMoreGamesAddress; }
+std::string moreGamesAddressFromBuild() { return games::build::kActivitiesMoreGames; }
 
 bool openMoreGames(const std::string& address, engine::UrlOpener& opener) {
     if (address.empty()) return false;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chores_settings.h"
+#include "games/build_settings.h"
 #include "games/chores/bedroom.h"
 #include "games/chores/chores_clips.h"
 #include "games/chores/ironing.h"
@@ -37,7 +37,7 @@ const LevelPage* levelPage(std::string_view label) {
 }
 
 ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
-    : GameRoot(root, env), moreGamesAddress(build::kMoreGamesAddress) {
+    : GameRoot(root, env), moreGamesAddress(games::build::kChoresMoreGames) {
     laundry_ = std::make_shared<ChoresLaundry>(*this);
     ironing_ = std::make_shared<ChoresIroning>(*this);
     hoverSound = [this] { rollsound(); };

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "games/hotel/hotel_game.h"
-#include "hotel_link_settings.h"
+#include "games/build_settings.h"
 
 namespace hotel {
 namespace {
@@ -24,9 +24,9 @@ std::string packageAddress(const engine::Clip& clip) {
 
 LinkSettings LinkSettings::fromBuild() {
     LinkSettings s;
-    s.prefix = build::kMoreGamesPrefix;
-    s.middle = build::kMoreGamesMiddle;
-    for (size_t n = 1; n < s.strip.size(); ++n) s.strip[n] = build::kStripLinks[n - 1];
+    s.prefix = games::build::kMoreGamesPrefix;
+    s.middle = games::build::kMoreGamesMiddle;
+    for (size_t n = 1; n < s.strip.size(); ++n) s.strip[n] = games::build::kHotelLinks[n - 1];
     return s;
 }
 

@@ -2,12 +2,12 @@
 
 #include "games/common/more_games.h"
 #include "games/park/park_game.h"
-#include "park_link_settings.h"
+#include "games/build_settings.h"
 
 namespace park {
 
 LinkSettings LinkSettings::fromBuild() {
-    return {build::kMoreGamesPrefix, build::kMoreGamesMiddle};
+    return {games::build::kMoreGamesPrefix, games::build::kMoreGamesMiddle};
 }
 
 std::optional<std::string> moreGamesAddressOf(const engine::Clip& clip) {

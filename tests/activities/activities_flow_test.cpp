@@ -1,14 +1,13 @@
 // The activities game's final page (the design rebuilt from its record, save, print, replay,
 // the way back to the level choice page) and a playthrough of the whole screen flow that
 // renders every screen.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/activities/activities_world.h"
 #include "tests/activities/level1_play.h"
-#include "tests/activities/level3_play.h"
 #include "tests/activities/level2_play.h"
+#include "tests/activities/level3_play.h"
 
 namespace activities::test {
 namespace {
@@ -121,7 +120,8 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
     // The picture's place and scale on the page do not count.
     w.find("bgMc").setX(120);
     w.find("bgMc").setScaleX(0.5);
-    const auto dir = std::filesystem::temp_directory_path() / ("activities-save-test-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("activities-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");
@@ -139,11 +139,20 @@ TEST(ActivitiesFinal, SavesAlways1280By768OnWhiteUnderItsName) {
         return std::array<int, 3>{static_cast<int>((v >> 16) & 0xff),
                                   static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
     };
-    for (auto [x, y] : {std::pair{1200, 700}, {1000, 100}, {100, 700}}) {
-        for (int v : pixel(x, y)) EXPECT_GE(v, 250) << "white beyond the picture at " << x;
+    // The scene is drawn in its own units from 0,0 and fills the whole picture: its far corners
+    // are scene, and little of it is left white.
+    auto white = [&](int x, int y) {
+        const auto c = pixel(x, y);
+        return c[0] >= 250 && c[1] >= 250 && c[2] >= 250;
+    };
+    for (auto [x, y] : {std::pair{20, 300}, {1270, 760}, {1270, 10}, {10, 760}, {640, 5}}) {
+        EXPECT_FALSE(white(x, y)) << "scene at " << x << "," << y;
     }
-    const auto inside = pixel(20, 300);
-    EXPECT_LT(inside[0] + inside[1] + inside[2], 3 * 250) << "the picture drawn from 0,0";
+    int whites = 0;
+    for (int y = 0; y < 768; y += 8) {
+        for (int x = 0; x < 1280; x += 8) whites += white(x, y) ? 1 : 0;
+    }
+    EXPECT_LT(whites, (160 * 96) / 5) << "the saved picture is mostly white";
     std::filesystem::remove_all(dir);
     // A cancelled dialog writes nothing and leaves the page as it was.
     w.click("saveBut");
@@ -156,12 +165,13 @@ TEST(ActivitiesFinal, PrintsTheFinalPictureAndRestoresItsSize) {
     w.toStartPage();
     w.root->gotoAndStop("finalPage");
     w.stage.advanceMs(800);
+    const double onPage = w.find("bgMc").scaleX();
     ASSERT_TRUE(w.click("printBut"));
     ASSERT_EQ(w.fakes.printJobs.jobCount(), 1u);
     EXPECT_TRUE(w.fakes.printJobs.job(0).sent);
     EXPECT_FALSE(w.fakes.printJobs.job(0).pages.empty());
-    EXPECT_EQ(w.find("bgMc").scaleX(), 1);
-    EXPECT_EQ(w.find("bgMc").scaleY(), 1);
+    EXPECT_EQ(w.find("bgMc").scaleX(), onPage);
+    EXPECT_EQ(w.find("bgMc").scaleY(), onPage);
 }
 
 TEST(ActivitiesFinal, ReplayClearsProgressAndDesignButKeepsTheToggles) {
@@ -267,8 +277,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     // Level 1 and its result panel.
     w.stage.random().script({0.9});
     Level1Play level1{w, [&w](const std::string& name) {
-        if (name == "start") w.renderScreen("4_level1");
-    }};
+                          if (name == "start") w.renderScreen("4_level1");
+                      }};
     level1.play();
     EXPECT_TRUE(w.playing("bg2"));
     w.renderScreen("4_level1_result");
@@ -296,8 +306,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     ASSERT_EQ(w.find("lev3").x(), 400);
     w.stage.random().script({0.2});
     Level3Play level3{w, [&w](const std::string& name) {
-        if (name == "start") w.renderScreen("6_level3");
-    }};
+                          if (name == "start") w.renderScreen("6_level3");
+                      }};
     level3.play();
     w.renderScreen("6_level3_result");
     ASSERT_TRUE(w.click("finalMc.nextBut1"));
@@ -311,7 +321,8 @@ TEST(ActivitiesPlaythrough, FromTheLoadingScreenToTheFinalPageAndBack) {
     EXPECT_EQ(design.find("mc1").currentFrame(), w.game->Num1_1);
 
     // Save and print.
-    const auto dir = std::filesystem::temp_directory_path() / ("activities-playthrough-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("activities-playthrough-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Pipkadee.jpg");

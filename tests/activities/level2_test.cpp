@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/package/expectations.h"
+#include "engine/render/snapshot.h"
 #include "tests/activities/level2_play.h"
 
 namespace activities::test {
@@ -138,6 +139,59 @@ TEST(ActivitiesLevel2, EveryClothIsDrawnCutAndShowsItsBase) {
     }
 }
 
+// The guide of every cloth traces the shape that is cut out: its lines join end to start all
+// the way round, the cuts follow the pencil lines, and every mark lies on the cut-out's outline.
+TEST(ActivitiesLevel2, EveryClothsGuideTracesTheOutlineOfItsCutOut) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        Level2World w;
+        ASSERT_TRUE(chooseCloth(w, k));
+        using Mark = std::pair<double, double>;
+        std::vector<std::pair<Mark, Mark>> lines, cuts;
+        for (auto* run : {&lines, &cuts}) {
+            w.click("iconMc");
+            w.stage.advanceMs(700);
+            if (run == &lines) w.renderScreen("guide_cloth" + std::to_string(k));
+            for (int n = 0; n < lineCount(k); ++n) {
+                ClipRef guide = w.find("dragarr1");
+                run->push_back({{guide.child("arrowhit1").x(), guide.child("arrowhit1").y()},
+                                {guide.child("arrowhit4").x(), guide.child("arrowhit4").y()}});
+                stroke(w);
+                w.stage.advanceMs(5000);
+            }
+            w.stage.advanceMs(800);
+        }
+        w.stage.advanceMs(1500);
+        w.renderScreen("cut_out_cloth" + std::to_string(k));
+        EXPECT_EQ(cuts, lines) << "the cuts go along the pencil lines";
+        ASSERT_EQ(lines.size(), static_cast<size_t>(lineCount(k)));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            EXPECT_EQ(lines[n].second, lines[(n + 1) % lines.size()].first) << "line " << n + 1;
+        }
+        // The cut-out in the cloth's own units, one pixel each, 110 round its centre.
+        auto base = w.find("cardMc.mc1").lock();
+        ASSERT_TRUE(base);
+        const engine::Bitmap picture =
+            engine::snapshotArea(*base, {-110, -110, 220, 220}, 220, 220);
+        auto onOutline = [&](const Mark& m) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int x = static_cast<int>(m.first) + 110 + dx,
+                              y = static_cast<int>(m.second) + 110 + dy;
+                    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                    const uint32_t v = picture.at(x, y);
+                    if (((v >> 16) & 0xff) < 100 && ((v >> 8) & 0xff) < 100 && (v & 0xff) < 120)
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& [from, to] : lines) {
+            EXPECT_TRUE(onOutline(from)) << "mark at " << from.first << "," << from.second;
+        }
+    }
+}
+
 TEST(ActivitiesLevel2, WithEffectsOffTheLinesRunSilentlyAndTheStepsFollow) {
     Level2World w;
     w.click("snd_mc1");
@@ -268,7 +322,10 @@ TEST(ActivitiesLevel2, ThePackageHoldsWhatTheLevelNames) {
                              "boxPanel", "icon1", "icon5", "moregames2", "menuBtn"}) {
         rootSymbol.child(5, name);
     }
-    expect.symbol("panelMc_522").child(1, "Mcc", "Mcc_523").child(1, "next1").child(1, "back1")
+    expect.symbol("panelMc_522")
+        .child(1, "Mcc", "Mcc_523")
+        .child(1, "next1")
+        .child(1, "back1")
         .child(1, "NextBut1");
     auto& pages = expect.symbol("Mcc_523").frames(3);
     for (int n = 1; n <= 6; ++n) pages.child((n + 1) / 2, "select" + std::to_string(n));
@@ -282,9 +339,9 @@ TEST(ActivitiesLevel2, ThePackageHoldsWhatTheLevelNames) {
         if (f == 10 || f == 19 || f == 30 || f == 39 || f == 48) continue;
         guide.child(f, "arrowhit1").child(f, "arrowhit4");
     }
-    const char* pencils[] = {"Symbol4copy_438", "Symbol9copy_453", "Symbol6copy_461",
+    const char* pencils[] = {"Symbol4copy_438",  "Symbol9copy_453",   "Symbol6copy_461",
                              "Symbol6copy2_468", "Symbol11copy2_476", "Symbol14copy_485"};
-    const char* cuts[] = {"Symbol4_445", "Symbol9_456", "Symbol6_462",
+    const char* cuts[] = {"Symbol4_445", "Symbol9_456",  "Symbol6_462",
                           "Symbol6_471", "Symbol11_479", "Symbol14_486"};
     for (int k = 1; k <= 6; ++k) {
         for (const char* id : {pencils[k - 1], cuts[k - 1]}) {

@@ -8,11 +8,6 @@
 
 namespace hotel::test {
 
-inline const std::vector<tt::test::KnownCloseOffender> kKnownUnderClose = {
-    {"hotel_page2_16_all_done", "arrowMc1.hittt11"},  // (30, 160, 460 x 300) at 1280x720 800x480
-    {"hotel_page2_2_map", "arrowMc1.hittt11"},        // (30, 160, 460 x 300) at 1280x720 800x480
-    {"hotel_page2_9_map_room1_done",
-     "arrowMc1.hittt11"},  // (30, 160, 460 x 300) at 1280x720 800x480
-};
+inline const std::vector<tt::test::KnownCloseOffender> kKnownUnderClose = {};
 
 }  // namespace hotel::test
