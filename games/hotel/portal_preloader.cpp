@@ -22,16 +22,18 @@ void PortalPreloader::constructed(engine::Clip& clip) {
     auto owner = clip.shared_from_this();
     for (const ClipRef& zone : {logo, clickZone}) {
         if (auto z = zone.lock()) {
-            z->on(engine::PointerEvent::Click, "logoClick",
-                  [this](const engine::PointerInfo&) { logoClick(); }, owner);
+            z->on(
+                engine::PointerEvent::Click, "logoClick",
+                [this](const engine::PointerInfo&) { logoClick(); }, owner);
         }
     }
     playButton.setVisible(false);
     if (auto p = playButton.lock()) {
         p->setButtonMode(true);
         p->setChildrenPressable(false);
-        p->on(engine::PointerEvent::Click, "playClick",
-              [this](const engine::PointerInfo&) { playClick(); }, owner);
+        p->on(
+            engine::PointerEvent::Click, "playClick",
+            [this](const engine::PointerInfo&) { playClick(); }, owner);
     }
     loadingComplete = false;
     env_.stage.onTick(owner, "loading", [this] { loading(); });

@@ -1,8 +1,7 @@
 // The hotel game on its real package: loading screens, start page, level choice, end page,
 // toggles, hover growth, sounds, save and print, and a playthrough of the screen flow.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -260,7 +259,8 @@ TEST(HotelEnd, EntranceSaveAndPrint) {
     EXPECT_EQ(w.find("finalmc01").scaleX(), 1);
     EXPECT_TRUE(w.playing("finalsnd"));
 
-    const auto dir = std::filesystem::temp_directory_path() / ("hotel-save-test-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hotel-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Dabbleton.jpg");

@@ -365,8 +365,8 @@ TEST_F(Level1Parts, WithAToolInHandNoKeyOrToolIsTaken) {
     ASSERT_EQ(p.carried(), 6);
     // A fixture: the tray back in reach with a key offered, then with a spray offered, while
     // the dryer is still in hand.
-    for (const auto& [trayFrame, other] : {std::pair{5, "panelClip.keyClip1"},
-                                           std::pair{2, "panelClip.toolClip2"}}) {
+    for (const auto& [trayFrame, other] :
+         {std::pair{5, "panelClip.keyClip1"}, std::pair{2, "panelClip.toolClip2"}}) {
         ClipRef tray = w.find("panelClip");
         w.tweens.killTweensOf(tray);
         tray.gotoAndStop(trayFrame);
