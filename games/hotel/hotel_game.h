@@ -12,7 +12,7 @@ class Page2;
 class HotelLevel1;
 
 class HotelGame : public games::GameRoot {
-  public:
+public:
     static constexpr double kMusicVolume = 0.5;
     static constexpr const char* kPictureName = "Dabbleton.jpg";
 
@@ -63,10 +63,10 @@ class HotelGame : public games::GameRoot {
     // The hover growth of the hotel's controls: the hover sound and 0.05 in both scales.
     void hoverControl(const engine::ClipRef& control);
 
-  protected:
+protected:
     void enterScreen(const std::string& label, int frame) override;
 
-  private:
+private:
     void enterLoading();
     void enterStartPage();
     void enterSelectPage();
