@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/hotel/page2.h"
 #include "tests/hotel/hotel_world.h"
 
 namespace hotel::test {
@@ -17,8 +18,8 @@ struct Page2World : HotelWorld {
         toStartPage();
         root->gotoAndStop("page2");
     }
-    // Calls a step of the game root by name, as the package's clips do.
-    void step(const char* name) { root->context()->methods.call(name); }
+    // Runs a step of the level's chain by name.
+    void step(const char* name) { game->page2().run(name); }
     ClipRef tip() const { return find("dragMc.hitMc"); }
     int carried() const { return find("dragMc").currentFrame(); }
     int count(const std::string& sound) const {
