@@ -1,10 +1,12 @@
 // The app: a window with the launcher's menu; the games run in its play area.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
@@ -17,57 +19,143 @@
 #include "shell/desktop_assets.h"
 #include "shell/local_ad_service.h"
 #include "shell/main_menu.h"
+#include "shell/window_size.h"
 
 namespace {
 
-std::filesystem::path appDirectory(const char* argv0) {
+constexpr const char* kSelf = "tidytown";
+
+std::filesystem::path programDirectory(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     return exe.parent_path();
 }
 
-int usage(const char* self, int status) {
+int usage(int status) {
     (status == 0 ? std::cout : std::cerr)
-        << "usage: " << self << " [--size WxH] [--fullscreen]\n"
-        << "  --size WxH     a window of W x H pixels (default: the largest that fits)\n"
-        << "  --fullscreen   the whole screen\n";
+        << "usage: " << kSelf << " [--size WxH] [--fullscreen] [--check] [--help] [--version]\n"
+        << "  --size WxH     a window of W x H pixels, at most the screen's size (default: "
+        << shell::kPreferredWindowSize.width << "x" << shell::kPreferredWindowSize.height
+        << " where it fits,\n"
+        << "                 else the largest that fits with an undistorted play area)\n"
+        << "  --fullscreen   the whole screen; the play area is scaled to it\n"
+        << "  --check        opens the launcher's files and every game without a window and\n"
+        << "                 says whether they all open (exit status 0)\n"
+        << "  --help         this text\n"
+        << "  --version      the version\n";
     return status;
+}
+
+// Opens every game package without a window: each is loaded, made, shown for two seconds of
+// its clock and drawn once. True when the launcher's files and every game open.
+bool checkEveryGame(const std::filesystem::path& dataDir) {
+    if (!shell::loadShellLibrary(dataDir)) return false;
+    engine::Stage stage;
+    const engine::HeadlessHost host(stage);
+    engine::GameModules modules;
+    games::registerGames(modules);
+    shell::DesktopAssets assets(dataDir, host.env, modules);
+
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(dataDir / shell::kGameFolder, ec)) {
+        if (entry.path().extension() == engine::kPackageExtension) {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    bool all = !names.empty();
+    if (names.empty()) std::cerr << kSelf << ": no game packages in " << dataDir << "\n";
+    auto cache = std::make_shared<engine::ArtCache>();
+    for (const std::string& name : names) {
+        engine::ClipPtr root;
+        std::string error;
+        bool done = false;
+        assets.loadGame(
+            name,
+            [&](engine::ClipPtr r) {
+                root = std::move(r);
+                done = true;
+            },
+            [&](const std::string& e) {
+                error = e;
+                done = true;
+            });
+        for (int i = 0; i < 30000 && !done; ++i) {
+            assets.poll();
+            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!root) {
+            std::cout << name << ": does not open: " << (done ? error : "no answer") << "\n";
+            all = false;
+            continue;
+        }
+        stage.root()->addChild(root);
+        stage.advanceTicks(2 * engine::Stage::kFrameRate);
+        const engine::Bitmap frame = engine::renderStageToBitmap(stage, 1280, 838, cache);
+        std::cout << name << ": opens (" << root->currentLabel() << ")\n";
+        stage.unload(root);
+        if (frame.empty()) all = false;
+    }
+    return all;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* self = "tidytown";
     engine::SdlWindowOptions options;
+    options.fit = shell::defaultWindowSize;
+    options.preferred = shell::kPreferredWindowSize;
+    bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--size" && i + 1 < argc) {
-            options.size = engine::parseWindowSize(argv[++i]);
-            if (!options.size) {
-                std::cerr << self << ": --size wants WxH, for instance 1024x683\n";
+        } else if (arg == "--size") {
+            if (i + 1 >= argc) {
+                std::cerr << kSelf
+                          << ": --size is missing its value (WxH, for instance 1024x683)\n";
                 return 2;
             }
+            options.size = engine::parseWindowSize(argv[++i]);
+            if (!options.size) {
+                std::cerr << kSelf << ": --size wants WxH, for instance 1024x683\n";
+                return 2;
+            }
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--help" || arg == "-h") {
-            return usage(self, 0);
+            return usage(0);
+        } else if (arg == "--version") {
+            std::cout << kSelf << " " << TT_VERSION << "\n";
+            return 0;
         } else {
-            std::cerr << self << ": unknown option " << arg << "\n";
-            return usage(self, 2);
+            std::cerr << kSelf << ": unknown option " << arg << "\n";
+            return usage(2);
         }
     }
 
-    std::string error;
-    auto window = engine::SdlWindow::open(options, error);
-    if (!window) {
-        std::cerr << self << ": " << error << "\n";
+    const std::filesystem::path programDir = programDirectory(argv[0]);
+    const auto dataDir = shell::findAppData(programDir, TT_INSTALLED_DATA);
+    if (!dataDir) {
+        std::cerr << kSelf << ": the launcher's own files are missing (looked in " << programDir
+                  << " and " << (programDir / TT_INSTALLED_DATA).lexically_normal() << ")\n";
         return 1;
     }
-    const std::filesystem::path appDir = appDirectory(argv[0]);
-    auto shellLibrary = shell::loadShellLibrary(appDir);
+    if (check) return checkEveryGame(*dataDir) ? 0 : 1;
+
+    std::string error;
+    engine::SdlWindow::Failure failure = engine::SdlWindow::Failure::none;
+    auto window = engine::SdlWindow::open(options, error, &failure);
+    if (!window) {
+        std::cerr << kSelf << ": " << error << "\n";
+        return failure == engine::SdlWindow::Failure::sizeTooLarge ? 2 : 1;
+    }
+    auto shellLibrary = shell::loadShellLibrary(*dataDir);
     if (!shellLibrary) {
-        std::cerr << self << ": the launcher's own files are missing in " << appDir << "\n";
+        std::cerr << kSelf << ": the launcher's own files are missing in " << *dataDir << "\n";
         return 1;
     }
 
@@ -83,7 +171,7 @@ int main(int argc, char** argv) {
     engine::GameModules modules;
     games::registerGames(modules);
     const engine::GameEnv env{stage, services, tweens, transitions};
-    shell::DesktopAssets assets(appDir, env, modules);
+    shell::DesktopAssets assets(*dataDir, env, modules);
     shell::LocalAdService ads(stage, W, H);
 
     shell::MainConfig config;
@@ -97,7 +185,12 @@ int main(int argc, char** argv) {
     engine::FrameLoop loop(stage, *window, services.app, W, H, [&](engine::Bitmap& target) {
         target = engine::renderStageToBitmap(stage, W, H, cache);
     });
-    loop.beforeStep = [&] { assets.poll(); };
+    // The save dialog runs beside the loop; the game's input waits for its answer.
+    loop.beforeStep = [&] {
+        assets.poll();
+        services.saveDialog.poll();
+    };
+    loop.holdInput = [&] { return services.saveDialog.waiting(); };
     loop.run();
     services.mixer.stopAll();
     return 0;

@@ -59,8 +59,23 @@ void DesktopAssets::poll() {
     pollAll(packages_);
 }
 
+namespace {
+std::filesystem::path shellPackage(const std::filesystem::path& appDir) {
+    return appDir / "shell" / ("shell" + std::string(engine::kPackageExtension));
+}
+}  // namespace
+
+std::optional<std::filesystem::path> findAppData(const std::filesystem::path& programDir,
+                                                 const std::filesystem::path& installed) {
+    std::error_code ec;
+    for (const auto& folder : {programDir, (programDir / installed).lexically_normal()}) {
+        if (std::filesystem::is_regular_file(shellPackage(folder), ec)) return folder;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<engine::GameContext> loadShellLibrary(const std::filesystem::path& appDir) {
-    const auto file = appDir / "shell" / ("shell" + std::string(engine::kPackageExtension));
+    const auto file = shellPackage(appDir);
     auto outcome = engine::loadPackageFile(file);
     if (!outcome.value) {
         std::cerr << outcome.error.message << "\n";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "engine/host/game_env.h"
 #include "engine/package/package_loader.h"
@@ -33,6 +34,12 @@ private:
     std::list<std::unique_ptr<engine::PictureLoader>> pictures_;
     std::list<std::unique_ptr<engine::PackageLoader>> packages_;
 };
+
+// Where the app's files are: beside the program (the build tree's app folder) or, installed,
+// at `installed` relative to the program's folder ("../share/tidytown"). The first that holds
+// the launcher's package; nothing when neither does.
+std::optional<std::filesystem::path> findAppData(const std::filesystem::path& programDir,
+                                                 const std::filesystem::path& installed);
 
 // The launcher's own library clips, from the shell package in the app's folder; nothing (and a
 // line on stderr) when it does not load.

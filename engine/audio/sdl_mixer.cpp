@@ -7,7 +7,10 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <vector>
+
+#include "engine/audio/quiet_stderr.h"
 
 namespace engine {
 namespace {
@@ -109,13 +112,19 @@ class SdlMixer::State : public detail::PlaybackControl {
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(),
                                     SDL_HINT_OVERRIDE);
         }
+        // The sound libraries' probing lines stay off the terminal; the reason is said below.
+        std::optional<QuietStderr> quiet(std::in_place);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            quiet.reset();
             std::cerr << "Sound is off: no audio driver could be started (" << SDL_GetError()
                       << ")\n";
             return;
         }
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+        const bool opened =
+            Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) == 0;
+        quiet.reset();
+        if (!opened) {
             std::cerr << "Sound is off: the sound device could not be opened (" << Mix_GetError()
                       << ")\n";
             Mix_Quit();

@@ -366,6 +366,11 @@ CheckedPackage checkPackage(const PackageFiles& files, const CheckOptions& optio
     std::unique_ptr<ArtStore> art =
         options.makeArtStore ? options.makeArtStore() : makeSvgArtStore();
     for (const auto& [name, bytes] : files.art) {
+        // Measured before the renderer reads it: a picture over the budget is never parsed.
+        if (auto over = overArtBudget(bytes, options.artBudget)) {
+            out.faults.push_back({"art/" + name, 0, *over});
+            continue;
+        }
         if (auto error = art->addSvg(name, bytes)) {
             out.faults.push_back({"art/" + name, 0, *error});
         }

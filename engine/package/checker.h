@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/sound.h"
+#include "engine/package/art_budget.h"
 #include "engine/package/fault.h"
 #include "engine/package/manifest.h"
 #include "engine/package/package_files.h"
@@ -23,6 +24,8 @@ struct CheckOptions {
     ArtStoreFactory makeArtStore;  // empty: makeSvgArtStore
     // When set, the package must carry this name (the name of its package file).
     std::string expectedName;
+    // What each picture may ask of the renderer; one over it is refused with its file named.
+    ArtBudget artBudget;
 };
 
 struct CheckedPackage {

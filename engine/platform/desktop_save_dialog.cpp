@@ -38,13 +38,18 @@ std::string safeFileName(const std::string& suggestedName) {
 
 std::optional<std::filesystem::path> picturesFolder(
     const std::string& xdgUserDir, const std::optional<std::filesystem::path>& home) {
+    std::error_code ec;
     if (const auto result = runProcess({xdgUserDir, "PICTURES"});
         result && result->exited && result->exitCode == 0) {
+        // Without a configuration xdg-user-dir answers with the home folder itself.
         const std::filesystem::path folder = withoutFinalNewline(result->out);
-        if (folder.is_absolute() && isFolder(folder)) return folder;
+        const bool isHome = home && std::filesystem::equivalent(folder, *home, ec);
+        if (folder.is_absolute() && isFolder(folder) && !isHome) return folder;
     }
     if (!home || !isFolder(*home)) return std::nullopt;
-    if (isFolder(*home / "Pictures")) return *home / "Pictures";
+    const std::filesystem::path pictures = *home / "Pictures";
+    if (isFolder(pictures)) return pictures;
+    if (std::filesystem::create_directory(pictures, ec) && !ec) return pictures;
     return *home;
 }
 
@@ -68,8 +73,7 @@ std::optional<std::filesystem::path> DesktopSaveDialog::homeFolder() const {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> DesktopSaveDialog::fallbackPath(
-    const std::string& name) const {
+SaveDialog::Path DesktopSaveDialog::fallbackPath(const std::string& name) const {
     const auto home = homeFolder();
     const auto folder = picturesFolder(options_.xdgUserDir, home);
     if (!folder) {
@@ -81,31 +85,58 @@ std::optional<std::filesystem::path> DesktopSaveDialog::fallbackPath(
     return path;
 }
 
-std::optional<std::filesystem::path> DesktopSaveDialog::askSavePath(
-    const std::string& suggestedName) {
+SaveDialog::Path DesktopSaveDialog::askSavePath(const std::string& suggestedName) {
+    if (waiting()) return std::nullopt;
+    Path chosen;
+    ask(suggestedName, [&chosen](Path p) { chosen = std::move(p); });
+    while (waiting()) poll(-1);
+    return chosen;
+}
+
+bool DesktopSaveDialog::ask(const std::string& suggestedName, Answer answer) {
+    if (waiting()) return false;
     const std::string name = safeFileName(suggestedName);
     std::optional<std::string> display = options_.display;
     if (!display) display = environmentValue("DISPLAY");
     if (!display) display = environmentValue("WAYLAND_DISPLAY");
-    if (!display || display->empty()) return fallbackPath(name);
+    if (!display || display->empty()) {
+        answer(fallbackPath(name));
+        return true;
+    }
 
     const auto home = homeFolder();
     const auto folder = picturesFolder(options_.xdgUserDir, home);
     const std::filesystem::path suggested = folder ? *folder / name : std::filesystem::path(name);
 
     std::string error;
-    const auto result =
-        runProcess({options_.zenity, "--file-selection", "--save", "--confirm-overwrite",
-                    "--title=" + options_.title, "--filename=" + suggested.string()},
-                   &error);
-    if (!result) return fallbackPath(name);  // not installed
-    if (result->exited && result->exitCode == 0) {
-        std::string chosen = withoutFinalNewline(result->out);
+    auto zenity =
+        RunningProcess::start({options_.zenity, "--file-selection", "--save", "--confirm-overwrite",
+                               "--title=" + options_.title, "--filename=" + suggested.string()},
+                              &error);
+    if (!zenity) {
+        answer(fallbackPath(name));  // not installed
+        return true;
+    }
+    open_ = std::make_unique<Open>(Open{std::move(zenity), name, std::move(answer)});
+    return true;
+}
+
+void DesktopSaveDialog::poll(int timeoutMs) {
+    if (!open_ || !open_->zenity->poll(timeoutMs)) return;
+    // Closed before the answer is given, so that the answer may ask again.
+    const std::unique_ptr<Open> done = std::move(open_);
+    done->answer(answerOf(done->zenity->result(), done->name));
+}
+
+SaveDialog::Path DesktopSaveDialog::answerOf(const ProcessResult& result,
+                                             const std::string& name) const {
+    if (result.exited && result.exitCode == 0) {
+        std::string chosen = withoutFinalNewline(result.out);
         if (chosen.empty()) return std::nullopt;
         return std::filesystem::path(std::move(chosen));
     }
-    if (result->exited && result->exitCode == 1) {
-        if (cannotOpenDisplay(result->err)) return fallbackPath(name);
+    if (result.exited && result.exitCode == 1) {
+        if (cannotOpenDisplay(result.err)) return fallbackPath(name);
         return std::nullopt;  // cancelled
     }
     std::cerr << "The file dialog failed; " << name << " is not saved\n";

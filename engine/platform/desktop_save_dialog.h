@@ -3,9 +3,11 @@
 // (zenity missing, no display) the file goes to the pictures folder under the suggested name,
 // made unique ("Picture (2).jpg") rather than overwriting, and a line on stderr says where.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/process.h"
 #include "engine/platform/save_dialog.h"
 
 namespace engine {
@@ -26,17 +28,29 @@ class DesktopSaveDialog : public SaveDialog {
 
     // Runs `zenity --file-selection --save --confirm-overwrite --filename=<folder>/<name>`, the
     // folder being the pictures folder, and waits for the answer.
-    std::optional<std::filesystem::path> askSavePath(const std::string& suggestedName) override;
+    Path askSavePath(const std::string& suggestedName) override;
+    // The same without waiting: zenity runs beside the app's loop and poll() delivers its answer.
+    bool ask(const std::string& suggestedName, Answer answer) override;
+    bool waiting() const override { return static_cast<bool>(open_); }
+    void poll() override { poll(0); }
 
   private:
-    std::optional<std::filesystem::path> fallbackPath(const std::string& name) const;
+    struct Open {
+        std::unique_ptr<RunningProcess> zenity;
+        std::string name;
+        Answer answer;
+    };
+    void poll(int timeoutMs);
+    Path answerOf(const ProcessResult& result, const std::string& name) const;
+    Path fallbackPath(const std::string& name) const;
     std::optional<std::filesystem::path> homeFolder() const;
 
     DesktopSaveDialogOptions options_;
+    std::unique_ptr<Open> open_;
 };
 
-// The user's pictures folder: `xdg-user-dir PICTURES`, else <home>/Pictures, else <home>.
-// Empty when there is no home folder.
+// The user's pictures folder: `xdg-user-dir PICTURES` when it names a folder of its own, else
+// <home>/Pictures (made when missing), else <home>. Empty when there is no home folder.
 std::optional<std::filesystem::path> picturesFolder(
     const std::string& xdgUserDir, const std::optional<std::filesystem::path>& home);
 

@@ -16,12 +16,6 @@ Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
     return b;
 }
 
-WindowSize defaultWindowSize(int displayW, int displayH) {
-    if (displayW >= 1280 && displayH >= 838) return {1280, 838};
-    const double s = std::max(0.1, std::min(displayW / 800.0, (displayH - 70) / 480.0));
-    return {static_cast<int>(std::floor(800 * s)), static_cast<int>(std::floor(480 * s + 70))};
-}
-
 std::optional<WindowSize> parseWindowSize(const std::string& text) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return std::nullopt;
@@ -35,6 +29,13 @@ std::optional<WindowSize> parseWindowSize(const std::string& text) {
     }
     if (w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
     return WindowSize{w, h};
+}
+
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay) {
+    if (!largestDisplay || largestDisplay->width <= 0 || largestDisplay->height <= 0) {
+        return kWindowSizeLimit;
+    }
+    return *largestDisplay;
 }
 
 FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW, int layoutH,
@@ -62,16 +63,14 @@ FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW,
 void FrameLoop::handle(const WindowEvent& e) {
     switch (e.type) {
         case WindowEvent::Type::PointerDown:
-            stage_.pointerDown(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerUp:
-            stage_.pointerUp(box_.toLayout(e.position), e.button);
-            break;
         case WindowEvent::Type::PointerMove:
-            stage_.pointerMove(box_.toLayout(e.position));
-            break;
         case WindowEvent::Type::KeyDown:
-            stage_.keyDown(e.key);
+            if (!heldInput_.empty() || (holdInput && holdInput())) {
+                heldInput_.push_back(e);
+            } else {
+                deliverInput(e);
+            }
             break;
         case WindowEvent::Type::Resized:
             // The layout stays as it was computed at start-up; the picture is scaled.
@@ -87,7 +86,33 @@ void FrameLoop::handle(const WindowEvent& e) {
     }
 }
 
+void FrameLoop::deliverInput(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::PointerDown:
+            stage_.pointerDown(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerUp:
+            stage_.pointerUp(box_.toLayout(e.position), e.button);
+            break;
+        case WindowEvent::Type::PointerMove:
+            stage_.pointerMove(box_.toLayout(e.position));
+            break;
+        case WindowEvent::Type::KeyDown:
+            stage_.keyDown(e.key);
+            break;
+        default:
+            break;
+    }
+}
+
 bool FrameLoop::step() {
+    // Input kept back while a dialog was open, in its order; an answer it brings may hold again.
+    while (!heldInput_.empty() && !(holdInput && holdInput())) {
+        const WindowEvent e = heldInput_.front();
+        heldInput_.pop_front();
+        deliverInput(e);
+        if (app_.quitRequested()) return false;
+    }
     while (auto e = window_.poll()) {
         // The event happens now: what fell due while it waited in the window's queue runs first.
         stage_.advanceTo(clock_());

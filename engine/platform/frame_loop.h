@@ -3,6 +3,7 @@
 // follows real time (24 frame ticks a second), and the screen is drawn only when something
 // changed.
 #include <chrono>
+#include <deque>
 #include <functional>
 
 #include "engine/platform/app_control.h"
@@ -27,11 +28,16 @@ public:
     bool step();
     // Called once per pass, before the clock advances (background loaders deliver here).
     std::function<void()> beforeStep;
+    // While this says true (a save dialog is open), pointer and key input is kept back and
+    // reaches the stage in its order once it says false; drawing, the clock and closing go on.
+    std::function<bool()> holdInput;
 
     int framesDrawn() const { return frames_; }
 
 private:
     void handle(const WindowEvent& e);
+    void deliverInput(const WindowEvent& e);
+    std::deque<WindowEvent> heldInput_;
 
     Stage& stage_;
     Window& window_;

@@ -112,17 +112,22 @@ int waitFor(pid_t pid) {
 
 }  // namespace
 
-std::optional<ProcessResult> runProcess(const std::vector<std::string>& argv, std::string* error) {
+struct RunningProcess::Streams {
+    Fd out, err;
+};
+
+std::unique_ptr<RunningProcess> RunningProcess::start(const std::vector<std::string>& argv,
+                                                      std::string* error) {
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0) {
         if (error) *error = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return std::nullopt;
+        return nullptr;
     }
     Fd outRead(outPipe[0]), outWrite(outPipe[1]);
     if (::pipe2(errPipe, O_CLOEXEC) != 0) {
         if (error) *error = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return std::nullopt;
+        return nullptr;
     }
     Fd errRead(errPipe[0]), errWrite(errPipe[1]);
 
@@ -130,27 +135,39 @@ std::optional<ProcessResult> runProcess(const std::vector<std::string>& argv, st
     posix_spawn_file_actions_adddup2(&actions.actions, outWrite.get(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions.actions, errWrite.get(), STDERR_FILENO);
     const pid_t pid = spawn(argv, actions, false, error);
-    outWrite.reset();
-    errWrite.reset();
-    if (pid < 0) return std::nullopt;
+    if (pid < 0) return nullptr;
+    auto streams = std::make_unique<Streams>();
+    streams->out = std::move(outRead);
+    streams->err = std::move(errRead);
+    return std::unique_ptr<RunningProcess>(new RunningProcess(pid, std::move(streams)));
+}
 
-    ProcessResult result;
-    pollfd fds[2] = {{outRead.get(), POLLIN, 0}, {errRead.get(), POLLIN, 0}};
-    std::string* sinks[2] = {&result.out, &result.err};
-    int open = 2;
+RunningProcess::RunningProcess(pid_t pid, std::unique_ptr<Streams> streams)
+    : pid_(pid), streams_(std::move(streams)) {}
+
+RunningProcess::~RunningProcess() {
+    if (ended_) return;
+    streams_.reset();
+    ::kill(pid_, SIGTERM);
+    waitFor(pid_);
+}
+
+bool RunningProcess::poll(int timeoutMs) {
+    if (ended_) return true;
+    Fd* streams[2] = {&streams_->out, &streams_->err};
+    std::string* sinks[2] = {&result_.out, &result_.err};
     char buffer[4096];
-    while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
+    while (streams_->out.get() >= 0 || streams_->err.get() >= 0) {
+        pollfd fds[2] = {{streams[0]->get(), POLLIN, 0}, {streams[1]->get(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, timeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;  // nothing yet (or poll failed: try again later)
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                fds[i].fd = -1;  // end of this stream
-                --open;
+                streams[i]->reset();  // end of this stream
                 continue;
             }
             std::string& sink = *sinks[i];
@@ -159,15 +176,27 @@ std::optional<ProcessResult> runProcess(const std::vector<std::string>& argv, st
             }
         }
     }
-    // Closed before the wait, so a child still writing cannot block on a full pipe.
-    outRead.reset();
-    errRead.reset();
-    const int status = waitFor(pid);
-    if (status >= 0 && WIFEXITED(status)) {
-        result.exited = true;
-        result.exitCode = WEXITSTATUS(status);
+    // Both streams have ended; the child has ended too, or is about to.
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(pid_, &status, timeoutMs < 0 ? 0 : WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0) return false;
+    ended_ = true;
+    if (r > 0 && WIFEXITED(status)) {
+        result_.exited = true;
+        result_.exitCode = WEXITSTATUS(status);
     }
-    return result;
+    return true;
+}
+
+std::optional<ProcessResult> runProcess(const std::vector<std::string>& argv, std::string* error) {
+    auto process = RunningProcess::start(argv, error);
+    if (!process) return std::nullopt;
+    while (!process->poll(-1)) {
+    }
+    return process->result();
 }
 
 pid_t startProcess(const std::vector<std::string>& argv, std::string* error) {

@@ -3,6 +3,7 @@
 // an argv array, stdin from /dev/null, signals at their defaults in the child.
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,32 @@ struct ProcessResult {
     int exitCode = -1;    // when exited
     std::string out;      // what it wrote on stdout (the first MiB)
     std::string err;      // what it wrote on stderr (the first MiB)
+};
+
+// A helper started with its stdout and stderr collected, followed without blocking the caller.
+class RunningProcess {
+  public:
+    // Starts argv[0] (looked up on PATH unless it holds a '/'); nothing, with *error set, when
+    // it could not be started.
+    static std::unique_ptr<RunningProcess> start(const std::vector<std::string>& argv,
+                                                 std::string* error = nullptr);
+    // A child still running is killed and collected.
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    // Reads what the child wrote, waiting up to timeoutMs (-1: until it has ended); true once it
+    // has ended and result() is complete.
+    bool poll(int timeoutMs = 0);
+    const ProcessResult& result() const { return result_; }
+
+  private:
+    struct Streams;
+    RunningProcess(pid_t pid, std::unique_ptr<Streams> streams);
+    pid_t pid_;
+    std::unique_ptr<Streams> streams_;
+    ProcessResult result_;
+    bool ended_ = false;
 };
 
 // Runs argv[0] (looked up on PATH unless it holds a '/') with the arguments as they stand and

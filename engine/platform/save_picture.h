@@ -1,6 +1,7 @@
 #pragma once
 // Saving a picture as a JPEG file chosen by the user.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/platform/save_dialog.h"
@@ -18,9 +19,12 @@ struct SavePictureResult {
 };
 
 // Encodes the picture as JPEG at quality 100, asks the dialog for a path under the suggested
-// name and writes the file whole or not at all. A cancel writes nothing. A failure (an empty
-// picture, an encoder or write error) writes nothing either and is reported on stderr.
-SavePictureResult savePictureFile(const Bitmap& picture, const std::string& suggestedName,
-                                  SaveDialog& dialog);
+// name and, once it answers, writes the file whole or not at all and tells `done`. A cancel
+// writes nothing. A failure (an empty picture, an encoder or write error) writes nothing either
+// and is reported on stderr. The answer may come at once or from a later SaveDialog::poll();
+// while the dialog is open with an earlier ask nothing is done and false is returned.
+using SavePictureDone = std::function<void(const SavePictureResult&)>;
+bool savePictureFile(const Bitmap& picture, const std::string& suggestedName, SaveDialog& dialog,
+                     SavePictureDone done = {});
 
 }  // namespace engine

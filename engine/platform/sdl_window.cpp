@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/audio/quiet_stderr.h"
+
 namespace engine {
 
 struct SdlWindow::Impl {
@@ -23,37 +29,100 @@ struct SdlWindow::Impl {
     }
 };
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std::string& error) {
+namespace {
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// SDL's drivers that show nothing; used only when SDL_VIDEODRIVER names them.
+bool invisibleDriverUnasked(const char* driver) {
+    const std::string name = lowered(driver ? driver : "");
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || lowered(asked).find(name) == std::string::npos;
+}
+
+std::optional<WindowSize> largestDisplay() {
+    std::optional<WindowSize> largest;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (!largest) largest = WindowSize{0, 0};
+        largest->width = std::max(largest->width, bounds.w);
+        largest->height = std::max(largest->height, bounds.h);
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std::string& error,
+                                           Failure* failure) {
+    const auto fail = [&](Failure kind, std::string message) {
+        error = std::move(message);
+        if (failure) *failure = kind;
+        return nullptr;
+    };
     // Touches arrive as the primary button, through SDL's own mouse events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return nullptr;
+    int initialised = 0;
+    {
+        // The display libraries' probing lines stay off the terminal; the reason is said below.
+        QuietStderr quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (initialised != 0) {
+        return fail(Failure::noDisplay,
+                    std::string("no display to open a window on (") + SDL_GetError() + ")");
     }
     auto impl = std::make_unique<Impl>();
-    WindowSize size{1280, 838};
+    if (invisibleDriverUnasked(SDL_GetCurrentVideoDriver())) {
+        return fail(Failure::noDisplay,
+                    "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    }
+    const WindowSize limit = windowSizeLimit(largestDisplay());
+    WindowSize size = options.preferred;
     if (options.size) {
+        if (!withinLimit(*options.size, limit)) {
+            return fail(Failure::sizeTooLarge,
+                        "--size " + std::to_string(options.size->width) + "x" +
+                            std::to_string(options.size->height) + " is larger than the screen (" +
+                            std::to_string(limit.width) + "x" + std::to_string(limit.height) + ")");
+        }
         size = *options.size;
     } else {
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            size = defaultWindowSize(usable.w, usable.h);
+        if (options.fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            size = options.fit(usable.w, usable.h);
         }
     }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.fullscreen) {
+        // Made as large as the display at its corner: without a window manager nothing would
+        // enlarge a smaller window, and the play area would be cropped.
+        flags = SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+            size = {bounds.w, bounds.h};
+            x = bounds.x;
+            y = bounds.y;
+        }
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height, flags);
     if (!impl->window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + ")";
-        return nullptr;
+        return fail(Failure::other, std::string("cannot open a window (") + SDL_GetError() + ")");
     }
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
-        return nullptr;
+        return fail(Failure::other,
+                    std::string("cannot draw into the window (") + SDL_GetError() + ")");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

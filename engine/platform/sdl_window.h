@@ -1,5 +1,6 @@
 #pragma once
 // The real window, through SDL2.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,22 +10,32 @@ namespace engine {
 
 struct SdlWindowOptions {
     std::string title = "Tidy Town";
-    std::optional<WindowSize> size;  // default: the largest that fits the display
+    std::optional<WindowSize> size;  // default: `fit` of the display's usable area
+    // The size of a window without a size asked for: from the display's usable area, or
+    // `preferred` when that is not known.
+    std::function<WindowSize(int usableW, int usableH)> fit;
+    WindowSize preferred{1280, 838};
     bool fullscreen = false;
 };
 
 class SdlWindow : public Window {
 public:
-    // Opens the window; nothing (with the reason in `error`) when there is no display.
-    static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error);
-    ~SdlWindow() override;
+  enum class Failure { none, noDisplay, sizeTooLarge, other };
+  // Opens the window; nothing, with the reason in `error` and its kind in *failure, when there
+  // is no display (SDL's offscreen and dummy drivers count as none unless SDL_VIDEODRIVER
+  // asks for them), when the size asked for is larger than the largest display, or when
+  // the window cannot be made. Fullscreen, the window covers its display from the start,
+  // with or without a window manager to enlarge it.
+  static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error,
+                                         Failure* failure = nullptr);
+  ~SdlWindow() override;
 
-    int width() const override;
-    int height() const override;
-    std::optional<WindowEvent> poll() override;
-    void wait(int timeoutMs) override;
-    void present(const Bitmap& frame) override;
-    void setCursor(const CursorState& cursor) override;
+  int width() const override;
+  int height() const override;
+  std::optional<WindowEvent> poll() override;
+  void wait(int timeoutMs) override;
+  void present(const Bitmap& frame) override;
+  void setCursor(const CursorState& cursor) override;
 
 private:
     struct Impl;

@@ -33,7 +33,8 @@ bool UrlOpener::open(const std::string& address, const std::string& windowName) 
         refused(address, windowName, reason);
         return false;
     }
-    return launch(address, windowName);
+    // The opener is a shell script: it gets only characters an address is made of.
+    return launch(encodeOutsideUrlSet(address), windowName);
 }
 
 bool XdgUrlOpener::launch(const std::string& address, const std::string& /*windowName*/) {

@@ -14,7 +14,7 @@ class UrlOpener {
 
     // Opens the address in a browser window of that name ("_blank" for a new one) when
     // isOpenableWebAddress accepts it; otherwise refuses it with a line on stderr. True when the
-    // address was handed on.
+    // address was handed on. Characters outside the URL set are percent-encoded on the way.
     bool open(const std::string& address, const std::string& windowName);
 
   protected:

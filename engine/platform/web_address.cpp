@@ -34,7 +34,34 @@ bool isHostChar(char c) {
     return isAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
 }
 
+// RFC 3986's unreserved and reserved characters: what may stand in an address as it is.
+bool isUrlChar(char c) {
+    if (isAlnum(c)) return true;
+    static constexpr std::string_view kOthers = "-._~:/?#[]@!$&'()*+,;=";
+    return kOthers.find(c) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::string encodeOutsideUrlSet(std::string_view address) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(address.size());
+    for (size_t i = 0; i < address.size(); ++i) {
+        const char c = address[i];
+        const bool escape =
+            c == '%' && i + 2 < address.size() && isHex(address[i + 1]) && isHex(address[i + 2]);
+        if (isUrlChar(c) || escape) {
+            out += c;
+        } else {
+            const auto u = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
 
 bool isOpenableWebAddress(std::string_view address, std::string* reason) {
     if (address.empty()) return refuse(reason, "the address is empty");
@@ -58,9 +85,10 @@ bool isOpenableWebAddress(std::string_view address, std::string* reason) {
 
     const std::string_view rest = address.substr(colon + 3);
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) {
-        authority = authority.substr(at + 1);
-    }
+    // User info ("http://good.example@evil.example/") only serves to make an address look like
+    // another host's; no address of ours needs it.
+    if (authority.find('@') != std::string_view::npos)
+        return refuse(reason, "the address holds user info (an '@' before the host)");
     std::string_view host;
     std::string_view port;
     if (!authority.empty() && authority.front() == '[') {

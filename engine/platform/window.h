@@ -63,14 +63,18 @@ struct Letterbox {
     }
 };
 
-// The window size for a display: the largest with an undistorted play area below the band
-// (W / 800 = (H - 70) / 480), 1280 x 838 where that fits.
 struct WindowSize {
     int width, height;
 };
-WindowSize defaultWindowSize(int displayW, int displayH);
 // "WxH" with both between 100 and 16384, or nothing.
 std::optional<WindowSize> parseWindowSize(const std::string& text);
+// The largest window asked for that is let through: the largest display's size, or
+// kWindowSizeLimit when no display size is known.
+inline constexpr WindowSize kWindowSizeLimit{3840, 2160};
+WindowSize windowSizeLimit(std::optional<WindowSize> largestDisplay);
+inline bool withinLimit(WindowSize size, WindowSize limit) {
+    return size.width <= limit.width && size.height <= limit.height;
+}
 
 class FakeWindow : public Window {
 public:

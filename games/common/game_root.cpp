@@ -205,17 +205,19 @@ void GameRoot::outFun() {
 
 // ---- the final picture -----------------------------------------------------------------------
 
-engine::SavePictureResult GameRoot::savePicture(const ClipRef& picture, int width, int height,
-                                                const std::string& fileName) {
+bool GameRoot::savePicture(const ClipRef& picture, int width, int height,
+                           const std::string& fileName, engine::SavePictureDone done) {
+    if (env_.services.saveDialog.waiting()) return false;
     auto c = picture.lock();
     if (!c) {
         engine::SavePictureResult r;
         r.status = engine::SavePictureResult::Status::failed;
         r.error = "no picture to save";
-        return r;
+        if (done) done(r);
+        return true;
     }
     const engine::Bitmap bitmap = engine::snapshot(*c, width, height);
-    return engine::savePictureFile(bitmap, fileName, env_.services.saveDialog);
+    return engine::savePictureFile(bitmap, fileName, env_.services.saveDialog, std::move(done));
 }
 
 void GameRoot::printPicture(const ClipRef& picture) {

@@ -95,9 +95,11 @@ public:
     engine::Point overShift{};  // what the growth moved the control by, to keep it centred
 
     // --- the final picture
-    // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100.
-    engine::SavePictureResult savePicture(const engine::ClipRef& picture, int width, int height,
-                                          const std::string& fileName);
+    // Drawn in its own coordinates into width x height pixels on white, saved as JPEG 100 where
+    // the save dialog says; `done` hears how it went once the dialog has answered. While the
+    // dialog is open with an earlier save, nothing is done and false is returned.
+    bool savePicture(const engine::ClipRef& picture, int width, int height,
+                     const std::string& fileName, engine::SavePictureDone done = {});
     // Prints the picture if a print job starts: scaled down to the page width when wider,
     // on as many pages as its height needs; its size is restored afterwards.
     void printPicture(const engine::ClipRef& picture);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/sound_library.h"
 #include "test_sounds.h"
 
@@ -83,6 +85,19 @@ TEST_F(SdlMixerTest, HandlesOutlivingTheMixerDoNothing) {
     }
     p.stop();
     EXPECT_FALSE(p.playing());
+}
+
+TEST(SdlMixerNoise, OpeningTheDeviceSaysAtMostOneLineOfOurOwn) {
+    // Where the ALSA driver finds no card, ALSA itself prints its probing on stderr; only our
+    // "Sound is off" line may reach the user. With a card, nothing is said at all.
+    testing::internal::CaptureStderr();
+    { SdlMixer mixer({.driver = "alsa"}); }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    if (!err.empty()) {
+        EXPECT_EQ(err.rfind("Sound is off", 0), 0u) << err;
+    }
 }
 
 }  // namespace

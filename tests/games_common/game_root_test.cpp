@@ -157,8 +157,24 @@ TEST(GameRoot, PrintPagesThePictureAndRestoresItsSize) {
 
 TEST(GameRoot, SaveCancelledWritesNothing) {
     World w;
-    auto result = w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg");
-    EXPECT_EQ(result.status, engine::SavePictureResult::Status::cancelled);
+    std::optional<engine::SavePictureResult> result;
+    EXPECT_TRUE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg",
+                                    [&result](const engine::SavePictureResult& r) { result = r; }));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, engine::SavePictureResult::Status::cancelled);
+    EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
+}
+
+TEST(GameRoot, ASecondSaveWhileTheDialogIsOpenDoesNothing) {
+    World w;
+    w.fakes.saveDialog.hold(true);
+    int told = 0;
+    const auto done = [&told](const engine::SavePictureResult&) { ++told; };
+    EXPECT_TRUE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg", done));
+    EXPECT_FALSE(w.game->savePicture(w.game->find("bgMc"), 800, 480, "Test.jpg", done));
+    EXPECT_EQ(told, 0);
+    w.fakes.saveDialog.release();
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
 }
 

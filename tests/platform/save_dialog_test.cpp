@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/platform/desktop_save_dialog.h"
 #include "test_support.h"
@@ -73,7 +74,57 @@ TEST_F(DesktopSaveDialogTest, WithoutZenityItFallsBack) {
     testing::internal::CaptureStderr();
     const auto path = dialog.askSavePath("Picture.jpg");
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(path, home / "Picture.jpg");
+    // With neither a configured folder nor ~/Pictures, ~/Pictures is made.
+    EXPECT_EQ(path, home / "Pictures" / "Picture.jpg");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Pictures"));
+}
+
+TEST_F(DesktopSaveDialogTest, AnUnconfiguredXdgAnswerMeansPicturesInTheHomeFolder) {
+    // Without a configuration xdg-user-dir answers with the home folder itself.
+    const auto xdg = home.writeScript("xdg-user-dir", "echo \"" + home.path().string() + "\"\n");
+    struct Case {
+        const char* label;
+        bool picturesExists;
+    };
+    for (const Case c : {Case{"~/Pictures exists", true}, Case{"neither exists", false}}) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(home / "Pictures");
+        if (c.picturesExists) std::filesystem::create_directory(home / "Pictures");
+        EXPECT_EQ(picturesFolder(xdg.string(), home.path()), home / "Pictures");
+        EXPECT_TRUE(std::filesystem::is_directory(home / "Pictures"));
+    }
+}
+
+TEST_F(DesktopSaveDialogTest, TheDialogRunsBesideTheCallerAndAnswersFromPoll) {
+    const auto go = home / "go";
+    const auto zenity = home.writeScript(
+        "zenity", "while [ ! -e '" + go.string() + "' ]; do sleep 0.02; done\necho /chosen.jpg\n");
+    DesktopSaveDialog dialog(options(zenity.string(), ":0"));
+    std::vector<SaveDialog::Path> answers;
+    const auto answer = [&answers](SaveDialog::Path p) { answers.push_back(std::move(p)); };
+    ASSERT_TRUE(dialog.ask("Picture.jpg", answer));
+    EXPECT_TRUE(dialog.waiting());
+    EXPECT_FALSE(dialog.ask("Other.jpg", answer)) << "a second ask while open does nothing";
+    for (int i = 0; i < 5; ++i) dialog.poll();
+    EXPECT_TRUE(answers.empty());
+
+    test::writeText(go, "");
+    for (int i = 0; i < 500 && dialog.waiting(); ++i) {
+        dialog.poll();
+        ::usleep(10000);
+    }
+    EXPECT_FALSE(dialog.waiting());
+    EXPECT_EQ(answers, (std::vector<SaveDialog::Path>{std::filesystem::path("/chosen.jpg")}));
+}
+
+TEST_F(DesktopSaveDialogTest, ADialogStillOpenAtTheEndIsClosed) {
+    const auto zenity = home.writeScript("zenity", "exec sleep 600\n");
+    bool answered = false;
+    {
+        DesktopSaveDialog dialog(options(zenity.string(), ":0"));
+        ASSERT_TRUE(dialog.ask("Picture.jpg", [&answered](SaveDialog::Path) { answered = true; }));
+    }
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(DesktopSaveDialogTest, TheXdgPicturesFolderIsPreferred) {

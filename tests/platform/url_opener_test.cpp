@@ -19,7 +19,10 @@ TEST(WebAddressTest, OnlyAbsoluteHttpAndHttpsWithAHostAreOpenable) {
         {"http://games.example.org", true},
         {"HTTPS://Games.Example.org/", true},
         {"http://games.example.org:8080/more#top", true},
-        {"http://user@games.example.org/", true},
+        {"http://user@games.example.org/", false},
+        {"http://good.example@evil.example/", false},
+        {"http://user:secret@games.example.org/", false},
+        {"https://games.example.org/a@b", true},
         {"http://[2001:db8::1]/", true},
         {"https://games.example.org?type=game&campaign=x&source=y", true},
         {"dabbletongames.example.org", false},
@@ -51,6 +54,22 @@ TEST(WebAddressTest, OnlyAbsoluteHttpAndHttpsWithAHostAreOpenable) {
     }
 }
 
+TEST(WebAddressTest, CharactersOutsideTheUrlSetArePercentEncoded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://games.example.org/x?a=1&b=2#top", "https://games.example.org/x?a=1&b=2#top"},
+        {"https://games.example.org/$(id);'x'*!+,", "https://games.example.org/$(id);'x'*!+,"},
+        {"https://games.example.org/a%20b", "https://games.example.org/a%20b"},
+        {"https://games.example.org/\"<x>\"", "https://games.example.org/%22%3Cx%3E%22"},
+        {"https://games.example.org/a|b`c^d{e}", "https://games.example.org/a%7Cb%60c%5Ed%7Be%7D"},
+        {"https://games.example.org/100%", "https://games.example.org/100%25"},
+        {"https://games.example.org/%zz%4", "https://games.example.org/%25zz%254"},
+    };
+    for (const auto& [address, encoded] : cases) {
+        EXPECT_TRUE(isOpenableWebAddress(address)) << address;
+        EXPECT_EQ(encodeOutsideUrlSet(address), encoded) << address;
+    }
+}
+
 TEST(FakeUrlOpenerTest, RecordsWhatItOpensAndWhatItRefuses) {
     FakeUrlOpener opener;
     EXPECT_TRUE(opener.open("https://games.example.org/x?a=1", "_blank"));
@@ -69,14 +88,21 @@ TEST(FakeUrlOpenerTest, RecordsWhatItOpensAndWhatItRefuses) {
 }
 
 TEST(XdgUrlOpenerTest, HandsTheAddressOnAsOneArgument) {
-    test::TempFolder folder;
-    const auto args = folder / "args";
-    const auto program =
-        folder.writeScript("xdg-open", "printf '%s\\n' \"$#\" \"$1\" > '" + args.string() + "'\n");
-    XdgUrlOpener opener(program.string());
-    EXPECT_TRUE(opener.open("https://games.example.org/x?a=1&b=$(id);c", "_blank"));
-    opener.waitForChildren();
-    EXPECT_EQ(test::readText(args), "1\nhttps://games.example.org/x?a=1&b=$(id);c\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://games.example.org/x?a=1&b=$(id);c", "https://games.example.org/x?a=1&b=$(id);c"},
+        // percent-encoded on the way: xdg-open is a shell script
+        {"https://games.example.org/a|b`c`\"", "https://games.example.org/a%7Cb%60c%60%22"},
+    };
+    for (const auto& [address, handed] : cases) {
+        test::TempFolder folder;
+        const auto args = folder / "args";
+        const auto program = folder.writeScript(
+            "xdg-open", "printf '%s\\n' \"$#\" \"$1\" > '" + args.string() + "'\n");
+        XdgUrlOpener opener(program.string());
+        EXPECT_TRUE(opener.open(address, "_blank"));
+        opener.waitForChildren();
+        EXPECT_EQ(test::readText(args), "1\n" + std::string(handed) + "\n");
+    }
 }
 
 TEST(XdgUrlOpenerTest, RefusedAddressesStartNothing) {

@@ -1,8 +1,10 @@
 // The launcher on the app's real files: pictures and packages loaded in the background, the
 // hotel opened from its icon.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/motion/transitions.h"
@@ -77,6 +79,46 @@ TEST(RealMenu, EveryIconOpensItsPackage) {
         EXPECT_TRUE(l.main->game1().game()) << l.main->icons_m[i];
         l.driver.clickOn(l.main->s2());
     }
+}
+
+TEST(RealPackages, APackageNamingAnotherGamesModuleIsRefusedInOneLine) {
+    RealLauncher l;
+    const auto package = engine::loadPackageFile(l.appDir / kGameFolder / "111.pack");
+    ASSERT_TRUE(package.value) << package.error.message;
+    for (const char* other : {"park", "chores", "activities"}) {
+        SCOPED_TRACE(other);
+        auto context = engine::makeGameContext(*package.value);
+        std::string error;
+        EXPECT_FALSE(engine::makeGameRoot(context, other, package.value->info.root, l.modules,
+                                          l.env, error));
+        EXPECT_NE(error.find("another game's module"), std::string::npos) << error;
+        EXPECT_NE(error.find(other), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    auto context = engine::makeGameContext(*package.value);
+    std::string error;
+    EXPECT_TRUE(
+        engine::makeGameRoot(context, "hotel", package.value->info.root, l.modules, l.env, error))
+        << error;
+}
+
+TEST(AppData, FoundBesideTheProgramOrInTheInstalledDataFolder) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tt_app_data_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const auto put = [](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "shell");
+        std::ofstream(folder / "shell" / "shell.pack") << "x";
+    };
+    const auto bin = root / "bin";
+    const auto installed = std::filesystem::path("../share/tidytown");
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(findAppData(bin, installed), std::nullopt) << "neither holds the files";
+    put(root / "share" / "tidytown");
+    EXPECT_EQ(findAppData(bin, installed), root / "share" / "tidytown") << "installed";
+    put(bin);
+    EXPECT_EQ(findAppData(bin, installed), bin) << "the build tree's: beside the program";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/testing/driver.h"
 #include "shell/main_menu.h"
+#include "shell/window_size.h"
 
 namespace shell {
 namespace {
@@ -176,6 +177,19 @@ TEST(Menu, ThreeIconsPutOneWideIconInTheSecondRow) {
     EXPECT_NEAR(places[1].scaleX * 512, 0.45 * W, 1e-9);
     EXPECT_NEAR(places[2].scaleX * 512, 0.475 * W, 1e-9);
     EXPECT_NEAR(places[2].x, 0.275 * W, 1e-9);
+}
+
+TEST(WindowSize, TheLargestUndistortedPlayAreaThatFits) {
+    struct Case {
+        int displayW, displayH, width, height;
+    };
+    for (Case c : {Case{1920, 1080, 1280, 838}, Case{1280, 838, 1280, 838},
+                   Case{1024, 700, 1024, 684},  // limited by the width: 800 x 1.28
+                   Case{1366, 600, 883, 600}}) {  // limited by the height: (600 - 70) / 480
+        const engine::WindowSize s = shell::defaultWindowSize(c.displayW, c.displayH);
+        EXPECT_EQ(s.width, c.width) << c.displayW << "x" << c.displayH;
+        EXPECT_EQ(s.height, c.height) << c.displayW << "x" << c.displayH;
+    }
 }
 
 TEST(Menu, ExitButtonAndPlayAreaGeometry) {

@@ -79,15 +79,42 @@ TEST(FrameLoop, QuitAndCloseEndTheLoopAndCursorFollowsTheStage) {
     EXPECT_FALSE(v.loop.step());
 }
 
-TEST(WindowSize, DefaultsAndParsing) {
-    EXPECT_EQ(defaultWindowSize(1920, 1080).width, 1280);
-    EXPECT_EQ(defaultWindowSize(1920, 1080).height, 838);
-    const WindowSize small = defaultWindowSize(1024, 700);
-    EXPECT_EQ(small.width, 1024);  // limited by the width: 800 x 1.28
-    EXPECT_EQ(small.height, 684);
-    const WindowSize flat = defaultWindowSize(1366, 600);
-    EXPECT_EQ(flat.height, 600);
-    EXPECT_EQ(flat.width, 883);  // (600 - 70) / 480 x 800
+TEST(FrameLoop, InputWaitsWhileADialogIsOpenAndTheLoopGoesOn) {
+    LoopWorld w;
+    bool dialogOpen = true;
+    w.loop.holdInput = [&dialogOpen] { return dialogOpen; };
+    std::vector<double> pressed;
+    w.stage.root()->on(PointerEvent::Press, "p",
+                       [&](const PointerInfo& info) { pressed.push_back(info.stage.x); });
+    using T = WindowEvent::Type;
+    for (const double x : {10.0, 20.0}) {
+        w.window.events.push_back(WindowEvent::pointer(T::PointerMove, {x, 50}));
+        w.window.events.push_back(WindowEvent::pointer(T::PointerDown, {x, 50}));
+        w.window.events.push_back(WindowEvent::pointer(T::PointerUp, {x, 50}));
+    }
+    for (int i = 0; i < 10; ++i) {
+        w.nowUs += 41667;
+        EXPECT_TRUE(w.loop.step());
+    }
+    EXPECT_TRUE(pressed.empty()) << "input waits while the dialog is open";
+    EXPECT_EQ(w.stage.tickCount(), 10) << "the clock goes on";
+    ClipPtr c = w.stage.createContainer("c");
+    w.stage.root()->addChild(c);
+    w.loop.step();
+    EXPECT_EQ(w.draws, 2) << "drawing goes on";
+
+    dialogOpen = false;
+    w.window.events.push_back(WindowEvent::pointer(T::PointerMove, {30, 50}));
+    w.window.events.push_back(WindowEvent::pointer(T::PointerDown, {30, 50}));
+    w.loop.step();
+    EXPECT_EQ(pressed, (std::vector<double>{10, 20, 30})) << "kept input first, in its order";
+
+    dialogOpen = true;
+    w.window.events.push_back(WindowEvent::of(T::Quit));
+    EXPECT_FALSE(w.loop.step()) << "the window closes while the dialog is open";
+}
+
+TEST(WindowSize, Parsing) {
     EXPECT_TRUE(parseWindowSize("1024x683"));
     EXPECT_EQ(parseWindowSize("1024x683")->height, 683);
     for (const char* bad : {"", "x", "1024", "10x10", "1024x", "axb", "99999x100", "800x600x2"}) {

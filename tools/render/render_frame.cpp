@@ -105,12 +105,10 @@ std::variant<engine::Bitmap, std::string> renderPackageFrame(const engine::Loade
     area->setY(m.ty);
     stage.root()->addChild(area);
     // A game runs with its module, on fake services and a virtual clock.
-    engine::Tweener tweens(stage);
-    engine::TransitionManager transitions(stage);
-    engine::FakeServices fakes([&stage] { return static_cast<int64_t>(stage.nowMs()); });
+    const engine::HeadlessHost host(stage);
     engine::GameModules modules;
     games::registerGames(modules);
-    const engine::GameEnv env{stage, fakes.services(), tweens, transitions};
+    const engine::GameEnv& env = host.env;
     engine::ClipPtr clip;
     if (o.game) {
         std::string error;
