@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "tests/hotel/hotel_storm.h"
 #include "tests/hotel/level1_play.h"
 #include "tests/support/live_clips.h"
-#include "tests/support/storm.h"
 
 namespace hotel::test {
 namespace {
@@ -26,14 +26,8 @@ struct Level1Storm : ::testing::Test {
     // From wherever the storm went (the level's end, the level choice page, level 2), back
     // onto level 1 by its card.
     void comeBack() {
-        if (w.screen() != "selectpage") w.root->gotoAndStop("selectpage");
-        w.stage.advanceMs(200);
-        for (int k = 0; k < 3 && w.find("icon01").x() != 400; ++k) {
-            w.click("s1");
-            w.stage.advanceMs(800);
-        }
         watch.entered();
-        w.click("icon01");
+        backByCard(w, "icon01", "s1");
     }
     bool live(std::string_view path) const {
         auto c = w.find(path).lock();
@@ -115,18 +109,7 @@ struct Level1Storm : ::testing::Test {
 };
 
 TEST_F(Level1Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
-    tt::test::StormSpec spec;
-    spec.seed = 1111;
-    spec.events = tt::test::stormEvents();
-    spec.area = {0, 70, 1280, 650};
-    spec.live = w.root;
-    spec.away = [this] { return w.screen() != "level1"; };
-    spec.comeBack = [this] { comeBack(); };
-    const auto tally = tt::test::runStorm(w.driver, spec);
-    EXPECT_GT(tally.presses, spec.events / 10);
-    std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "
-              << tally.returns << " returns, " << tally.ms / 1000 << " s, at part "
-              << w.game->dreamCount << "\n";
+    stormOn(w, 1111, "level1", [this] { comeBack(); });
     if (w.screen() != "level1") comeBack();
     ASSERT_EQ(w.screen(), "level1");
 

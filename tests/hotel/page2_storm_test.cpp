@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "tests/hotel/hotel_storm.h"
 #include "tests/hotel/page2_play.h"
 #include "tests/support/live_clips.h"
-#include "tests/support/storm.h"
 
 namespace hotel::test {
 namespace {
@@ -24,14 +24,8 @@ struct Page2Storm : ::testing::Test {
     // From wherever the storm went (the end page, the level choice page, level 1), back onto
     // level 2 by its card.
     void comeBack() {
-        if (w.screen() != "selectpage") w.root->gotoAndStop("selectpage");
-        w.stage.advanceMs(200);
-        for (int k = 0; k < 3 && w.find("icon02").x() != 400; ++k) {
-            w.click("s2");
-            w.stage.advanceMs(800);
-        }
         watch.entered();
-        w.click("icon02");
+        backByCard(w, "icon02", "s2");
     }
     bool live(std::string_view path) const {
         return !tt::test::liveClips(w.find(path)).empty() && w.find(path).buttonMode();
@@ -162,18 +156,7 @@ struct Page2Storm : ::testing::Test {
 };
 
 TEST_F(Page2Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
-    tt::test::StormSpec spec;
-    spec.seed = 2111;
-    spec.events = tt::test::stormEvents();
-    spec.area = {0, 70, 1280, 650};
-    spec.live = w.root;
-    spec.away = [this] { return w.screen() != "page2"; };
-    spec.comeBack = [this] { comeBack(); };
-    const auto tally = tt::test::runStorm(w.driver, spec);
-    EXPECT_GT(tally.presses, spec.events / 10);
-    std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "
-              << tally.returns << " returns, " << tally.ms / 1000 << " s, rooms done "
-              << w.game->roomval1 + w.game->roomval2 + w.game->roomval3 << "\n";
+    stormOn(w, 2111, "page2", [this] { comeBack(); });
     if (w.screen() != "page2") comeBack();
     ASSERT_EQ(w.screen(), "page2");
 
