@@ -5,8 +5,9 @@
 #include "engine/motion/color_adjust.h"
 #include "games/activities/activities_links.h"
 #include "games/activities/level1.h"
-#include "games/activities/level3.h"
 #include "games/activities/level2.h"
+#include "games/activities/level3.h"
+#include "games/common/level_motion.h"
 #include "games/common/link_clip.h"
 
 namespace activities {
@@ -18,19 +19,6 @@ using engine::PointerInfo;
 namespace {
 
 constexpr const char* kLevelLabels[] = {"level1", "level2", "level3"};
-
-// The handlers each level places on the whole screen of the app, by the level's label.
-struct LevelHandlers {
-    const char* level;
-    const char* press;
-    const char* release;
-    const char* move;  // empty: the level has none
-};
-constexpr LevelHandlers kLevelHandlers[] = {
-    {"level1", "downFun01", "upFun01", "moveFun01"},
-    {"level2", "downFun03", "upFun03", "moveFun2"},
-    {"level3", "downFun02", "upFun02", ""},
-};
 
 bool isLevel(const std::string& label) {
     return label == "level1" || label == "level2" || label == "level3";
@@ -131,8 +119,9 @@ void ActivitiesGame::wireToggles() {
         r->on(PointerEvent::Press, "musicFun1",
               [this](const PointerInfo& i) { musicFun1(i.targetName); });
     }
-    stage().root()->on(PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); },
-                       root().lock());
+    stage().root()->on(
+        PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); },
+        root().lock());
 }
 
 void ActivitiesGame::enterStartPage() {
@@ -248,8 +237,9 @@ void ActivitiesGame::enterSelectPage() {
     }
     // stFun1 is not tied to the screen; stFun2 checks it.
     stage().callLater(600, root().lock(), [this] { stFun1(); });
-    stage().root()->on(PointerEvent::Click, "selectclick",
-                       [this](const PointerInfo& i) { selectclick(i.targetName); }, root().lock());
+    stage().root()->on(
+        PointerEvent::Click, "selectclick",
+        [this](const PointerInfo& i) { selectclick(i.targetName); }, root().lock());
     ClipRef more = find("moregames1");
     hover(more);
     wireButton(more, "gamesUrl", [this] { gamesUrl(); });
@@ -274,11 +264,7 @@ void ActivitiesGame::stFun2() {
 }
 
 void ActivitiesGame::slide(const ClipRef& card, double x) {
-    engine::TweenDef t;
-    t.x = x;
-    t.durationSec = 0.7;
-    t.ease = engine::Easing::StrongOut;
-    env().tweens.tween(card, t);
+    games::slide(env(), card, x, std::nullopt);
     skatingsound();
 }
 
@@ -337,8 +323,8 @@ void ActivitiesGame::mmove_Fun() {
     if (s == "level1" && frame == 1) return;
     const char* more = s == "level1" ? "moregames1" : "moregames2";
     bool over = false;
-    for (const ClipRef& c : {find(toggles_.music), find(toggles_.effects), find(more),
-                             find("menuBtn")}) {
+    for (const ClipRef& c :
+         {find(toggles_.music), find(toggles_.effects), find(more), find("menuBtn")}) {
         over = over || engine::overlaps(tip, c);
     }
     if (over) {
@@ -352,39 +338,23 @@ void ActivitiesGame::mmove_Fun() {
     stage().setSystemPointerVisible(s == "level1" && carrier.currentLabel() == "line1");
 }
 
-void ActivitiesGame::removeLevelHandlers(const std::string& level) {
-    for (const LevelHandlers& h : kLevelHandlers) {
-        if (level != h.level) continue;
-        stage().root()->off(PointerEvent::Press, h.press);
-        stage().root()->off(PointerEvent::Release, h.release);
-        if (*h.move) stage().root()->off(PointerEvent::Move, h.move);
-    }
-}
-
 void ActivitiesGame::menuFunn() {
     clicksound();
     find("dragMc").gotoAndStop(1);
     stage().setSystemPointerVisible(true);
-    const std::string s = screen();
-    if (isLevel(s)) {
-        bg1soundChannel();
-        removeLevelHandlers(s);
-    }
+    // Leaving a level's screen runs the level's leave(): its handlers and steps go.
+    if (isLevel(screen())) bg1soundChannel();
     root().gotoAndStop("selectPage");
 }
 
-// ---- levels: what the root gives them, and the stand-ins of their screens -------------------
+// ---- levels: what the root gives them ------------------------------------------------------
 
 void ActivitiesGame::showResultPanel(int finishedLevel) {
     skatingsound();
     levelNum = finishedLevel;
     find("blkMc").gotoAndStop(2);
-    engine::TweenDef t;
-    t.y = 0;
-    t.durationSec = 0.7;
-    t.ease = engine::Easing::StrongOut;
-    env().tweens.tween(find("finalMc"), t);
-    stage().callLater(900, root().lock(), [this] { Lev2_call09(); });
+    games::slide(env(), find("finalMc"), std::nullopt, 0);
+    delayedStep(900, [this] { Lev2_call09(); });
 }
 
 void ActivitiesGame::Lev2_call09() {
@@ -396,7 +366,6 @@ void ActivitiesGame::Lev2_call09() {
 
 void ActivitiesGame::leaveLevelToSelect() {
     bg1soundChannel();
-    removeLevelHandlers(screen());
     root().gotoAndStop("selectPage");
 }
 
@@ -428,52 +397,18 @@ void ActivitiesGame::enterLevel(int level) {
             if (level == 1) {
                 leaveLevelToSelect();
             } else {
-                removeLevelHandlers("level3");
                 root().gotoAndStop("finalPage");
             }
         });
         decorative(find("twenMc"));
     }
-    if (level == 2) {
-        level2_->enter();
-        return;
-    }
-    if (level == 1) {
-        level1_->enter();
-        return;
-    }
-    if (level == 3) {
-        level3_->enter();
-        return;
-    }
-    // Until the level's own chores are in place, one button finishes it as the level does.
-    ClipRef finish = find("finishLevelBtn");
-    hover(finish);
-    wireButton(finish, "finishLevel", [this, level] { finishLevelStandIn(level); });
+    levelAt(level).enter();
 }
 
-void ActivitiesGame::finishLevelStandIn(int level) {
-    clicksound();
-    find("finishLevelBtn").setVisible(false);
-    if (level != 2) {
-        showResultPanel(level);
-        return;
-    }
-    // Level 2's finish: the record is written from the design's layers, then back to the
-    // level choice page.
-    ClipRef design = find("cardMc");
-    ClipRef mc1 = design.child("mc1");
-    ClipRef mc2 = design.child("mc2");
-    ClipRef mc3 = design.child("mc3");
-    Num1_1 = mc1.currentFrame();
-    Num1_2 = mc1.find("m1.n1").currentFrame();
-    Num1_3 = mc1.find("m1.n2").currentFrame();
-    Num1_4 = mc2.currentFrame();
-    if (mc2.currentLabel() != "end") Num1_5 = mc2.child("mc").currentFrame();
-    Num1_6 = mc3.currentFrame();
-    if (mc3.currentLabel() != "end") Num1_7 = mc3.child("mc").currentFrame();
-    levelNum = 2;
-    leaveLevelToSelect();
+games::LevelBase& ActivitiesGame::levelAt(int level) const {
+    if (level == 1) return *level1_;
+    if (level == 2) return *level2_;
+    return *level3_;
 }
 
 // ---- final page --------------------------------------------------------------------------------
@@ -546,23 +481,57 @@ void ActivitiesGame::printFunc() {
 
 // ---- music and effects -------------------------------------------------------------------------
 
-void ActivitiesGame::bg1soundChannel() { restartMusic("bg1", kMusicVolume); }
-void ActivitiesGame::bg2soundChannel() { restartMusic("bg2", kMusicVolume); }
-void ActivitiesGame::clicksound() { playEffect("btns", btnsoundChannel); }
-void ActivitiesGame::rollsound() { playEffect("btn", btnsoundChannel); }
-void ActivitiesGame::skatingsound() { playEffect("skating", btnsoundChannel); }
-void ActivitiesGame::panelsound() { playEffect("panel", btnsoundChannel); }
-void ActivitiesGame::panel2sound() { playEffect("panel2", btnsoundChannel); }
-void ActivitiesGame::pointsound() { playEffect("point", btnsoundChannel); }
-void ActivitiesGame::correctsound() { playEffect("correct", btnsoundChannel); }
-void ActivitiesGame::levelupsound() { playEffect("levelup", btnsoundChannel); }
-void ActivitiesGame::finalsound() { playEffect("finalsnd", btnsoundChannel); }
-void ActivitiesGame::soapsound() { playEffect("soap", btnsoundChannel); }
-void ActivitiesGame::eatsound() { playEffect("eat", btnsoundChannel); }
-void ActivitiesGame::bubblesound() { playEffect("bubble", btnsoundChannel); }
-void ActivitiesGame::scissorsound() { playEffect("scissor", btnsoundChannel); }
-void ActivitiesGame::poursound() { playEffect("pour", timesoundChannel); }
-void ActivitiesGame::showersound() { playLoop("shower", heartsoundChannel); }
+void ActivitiesGame::bg1soundChannel() {
+    restartMusic("bg1", kMusicVolume);
+}
+void ActivitiesGame::bg2soundChannel() {
+    restartMusic("bg2", kMusicVolume);
+}
+void ActivitiesGame::clicksound() {
+    playEffect("btns", btnsoundChannel);
+}
+void ActivitiesGame::rollsound() {
+    playEffect("btn", btnsoundChannel);
+}
+void ActivitiesGame::skatingsound() {
+    playEffect("skating", btnsoundChannel);
+}
+void ActivitiesGame::panelsound() {
+    playEffect("panel", btnsoundChannel);
+}
+void ActivitiesGame::panel2sound() {
+    playEffect("panel2", btnsoundChannel);
+}
+void ActivitiesGame::pointsound() {
+    playEffect("point", btnsoundChannel);
+}
+void ActivitiesGame::correctsound() {
+    playEffect("correct", btnsoundChannel);
+}
+void ActivitiesGame::levelupsound() {
+    playEffect("levelup", btnsoundChannel);
+}
+void ActivitiesGame::finalsound() {
+    playEffect("finalsnd", btnsoundChannel);
+}
+void ActivitiesGame::soapsound() {
+    playEffect("soap", btnsoundChannel);
+}
+void ActivitiesGame::eatsound() {
+    playEffect("eat", btnsoundChannel);
+}
+void ActivitiesGame::bubblesound() {
+    playEffect("bubble", btnsoundChannel);
+}
+void ActivitiesGame::scissorsound() {
+    playEffect("scissor", btnsoundChannel);
+}
+void ActivitiesGame::poursound() {
+    playEffect("pour", timesoundChannel);
+}
+void ActivitiesGame::showersound() {
+    playLoop("shower", heartsoundChannel);
+}
 
 // ---- binding -----------------------------------------------------------------------------------
 

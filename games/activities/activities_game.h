@@ -9,6 +9,10 @@
 #include "engine/clip/color.h"
 #include "games/common/game_root.h"
 
+namespace games {
+class LevelBase;
+}
+
 namespace activities {
 
 class ActivitiesLevel1;
@@ -19,7 +23,7 @@ class Level2;
 std::string moreGamesAddressFromBuild();
 
 class ActivitiesGame : public games::GameRoot {
-public:
+  public:
     static constexpr double kMusicVolume = 0.4;
     static constexpr const char* kPictureName = "Pipkadee.jpg";
     static constexpr int kPictureWidth = 1280;
@@ -94,10 +98,10 @@ public:
     // Level 2's play: its cloth choice and the state of its strokes.
     Level2& level2() const { return *level2_; }
 
-protected:
+  protected:
     void enterScreen(const std::string& label, int frame) override;
 
-private:
+  private:
     void enterLoading();
     void enterStartPage();
     void enterSelectPage();
@@ -106,9 +110,8 @@ private:
     void wireToggles();
     void setArrow(const engine::ClipRef& arrow, bool shown);
     void slide(const engine::ClipRef& card, double x);
-    void removeLevelHandlers(const std::string& level);
     void leaveLevelToSelect();
-    void finishLevelStandIn(int level);
+    games::LevelBase& levelAt(int level) const;
 
     std::shared_ptr<ActivitiesLevel1> level1_;  // the screen "level1"
     std::shared_ptr<ActivitiesLevel3> level3_;  // the screen "level3"

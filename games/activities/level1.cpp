@@ -1,7 +1,7 @@
 #include "games/activities/level1.h"
 
-#include "engine/motion/tweener.h"
 #include "games/activities/activities_game.h"
+#include "games/common/level_motion.h"
 
 namespace activities {
 
@@ -26,69 +26,34 @@ std::string numbered(const char* stem, int n) {
 
 }  // namespace
 
-ActivitiesLevel1::ActivitiesLevel1(ActivitiesGame& game) : game_(game) {
-    struct Named {
-        const char* name;
-        Step step;
-    };
-    static constexpr Named kNamed[] = {
-        {"dt2_Fun02", &ActivitiesLevel1::dt2_Fun02},
-        {"dt2_Fun03", &ActivitiesLevel1::dt2_Fun03},
-        {"dt2_Fun04", &ActivitiesLevel1::dt2_Fun04},
-        {"dt2_Fun08", &ActivitiesLevel1::dt2_Fun08},
-    };
-    for (const Named& n : kNamed) {
-        game_.method(n.name, [this, step = n.step] { (this->*step)(); });
-    }
+ActivitiesLevel1::ActivitiesLevel1(ActivitiesGame& game) : LevelBase(game, kScreen), game_(game) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(game_.heartsoundChannel);
+    steps().add("dt2_Fun01", [this] { dt2_Fun01(); });
+    steps().add("dt2_Fun02", [this] { dt2_Fun02(); });
+    steps().add("dt2_Fun03", [this] { dt2_Fun03(); });
+    steps().add("dt2_Fun04", [this] { dt2_Fun04(); });
+    steps().add("dt2_Fun06", [this] { dt2_Fun06(); });
+    steps().add("dt2_Fun08", [this] { dt2_Fun08(); });
+    steps().callableFrom(game_, {"dt2_Fun02", "dt2_Fun03", "dt2_Fun04", "dt2_Fun08"},
+                         [this] { return shown(); });
 }
 
-bool ActivitiesLevel1::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef ActivitiesLevel1::find(std::string_view path) const {
-    return game_.find(path);
-}
 ClipRef ActivitiesLevel1::room(std::string_view child) const {
     return find("Lev1Bg").find(child);
 }
 
-void ActivitiesLevel1::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
-}
-
 bool ActivitiesLevel1::tipOver(const ClipRef& target) const {
-    return engine::overlaps(find("dragMc.hitMc"), target);
+    return carrier().tipOverlaps(target);
 }
 
 void ActivitiesLevel1::carry(int frame) {
-    find("dragMc").gotoAndStop(frame);
-    game_.stage().setSystemPointerVisible(false);
-}
-
-void ActivitiesLevel1::emptyHand() {
-    find("dragMc").gotoAndStop(1);
-    game_.stage().setSystemPointerVisible(true);
-}
-
-void ActivitiesLevel1::slideX(const ClipRef& clip, double x) {
-    engine::TweenDef t;
-    t.x = x;
-    t.durationSec = 0.7;
-    t.ease = engine::Easing::StrongOut;
-    game_.env().tweens.tween(clip, t);
-}
-
-void ActivitiesLevel1::slideY(const ClipRef& clip, double y) {
-    engine::TweenDef t;
-    t.y = y;
-    t.durationSec = 0.7;
-    t.ease = engine::Easing::StrongOut;
-    game_.env().tweens.tween(clip, t);
+    carrier().pickUp(frame);
 }
 
 // ---- entry ---------------------------------------------------------------------------------
 
-void ActivitiesLevel1::enter() {
+void ActivitiesLevel1::onEnter() {
     game_.checkNum1 = game_.checkNum2 = game_.starthit1 = 0;
     binPlaying_ = false;
     find("loaderMc").setY(kBarParked);
@@ -99,22 +64,17 @@ void ActivitiesLevel1::enter() {
     // Only the live litter, books and the tray take presses; the rest of the room lets them
     // fall through to the screen's handlers.
     find("Lev1Bg").setPressable(false);
-    later(600, &ActivitiesLevel1::dt2_Fun01);
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Press, "downFun01", [this](const PointerInfo& i) { downFun01(i); }, owner);
-    screen->on(
-        PointerEvent::Release, "upFun01", [this](const PointerInfo&) { upFun01(); }, owner);
-    screen->on(
-        PointerEvent::Move, "moveFun01", [this](const PointerInfo&) { moveFun01(); }, owner);
+    after(600, "dt2_Fun01");
+    listen(PointerEvent::Press, "downFun01", [this](const PointerInfo& i) { downFun01(i); });
+    listen(PointerEvent::Release, "upFun01", [this](const PointerInfo&) { upFun01(); });
+    listen(PointerEvent::Move, "moveFun01", [this](const PointerInfo&) { moveFun01(); });
 }
 
 void ActivitiesLevel1::dt2_Fun01() {
     if (!shown()) return;
     game_.skatingsound();
-    slideX(find("dustbinMc"), kBinIn);
-    later(800, &ActivitiesLevel1::dt2_Fun02);
+    games::slide(env(), find("dustbinMc"), kBinIn, std::nullopt);
+    after(800, "dt2_Fun02");
 }
 
 void ActivitiesLevel1::offerPickable(const char* stem, int count) {
@@ -155,8 +115,8 @@ void ActivitiesLevel1::dt2_Fun02() {
         case 12:
         case 14:
             game_.skatingsound();
-            slideX(find("toolsMc"), kTrayIn);
-            later(800, &ActivitiesLevel1::dt2_Fun02);
+            games::slide(env(), find("toolsMc"), kTrayIn, std::nullopt);
+            after(800, "dt2_Fun02");
             break;
         case 4:
         case 6:
@@ -171,20 +131,14 @@ void ActivitiesLevel1::dt2_Fun02() {
             // The room zooms in on its cleaning corner for the last four tools, and back.
             game_.skatingsound();
             const double d = step == 7 ? 0.3 : -0.3;
-            engine::TweenDef t;
-            t.scaleX = bg.scaleX() + d;
-            t.scaleY = bg.scaleY() + d;
-            t.x = step == 7 ? 400 : 433;
-            t.y = step == 7 ? 290 : 234;
-            t.durationSec = 2;
-            t.ease = engine::Easing::StrongOut;
-            game_.env().tweens.tween(bg, t);
-            later(1000, &ActivitiesLevel1::dt2_Fun02);
+            games::slideScaled(env(), bg, step == 7 ? 400 : 433, step == 7 ? 290 : 234,
+                               bg.scaleX() + d, 2);
+            after(1000, "dt2_Fun02");
             break;
         }
         case 17:
             find("starMc").gotoAndPlay(2);
-            later(2000, &ActivitiesLevel1::dt2_Fun02);
+            after(2000, "dt2_Fun02");
             break;
         case 18:
             game_.showResultPanel(1);
@@ -206,8 +160,8 @@ void ActivitiesLevel1::dt2_Fun03() {
     if (game_.checkNum2 != 4) return;
     game_.checkNum2 = 0;
     game_.skatingsound();
-    slideX(bin, kBinOut);
-    later(1000, &ActivitiesLevel1::dt2_Fun02);
+    games::slide(env(), bin, kBinOut, std::nullopt);
+    after(1000, "dt2_Fun02");
 }
 
 void ActivitiesLevel1::dt2_Fun04() {
@@ -217,7 +171,7 @@ void ActivitiesLevel1::dt2_Fun04() {
     if (game_.checkNum2 >= 5) {
         game_.checkNum2 = 0;
         find("toolsMc").nextFrame();
-        later(1000, &ActivitiesLevel1::dt2_Fun02);
+        after(1000, "dt2_Fun02");
         return;
     }
     carry(kSpotCleaner);  // the spot cleaner is handed back
@@ -236,7 +190,7 @@ void ActivitiesLevel1::dt2_Fun06() {
     if (!shown()) return;
     const int n = ++game_.checkNum2;
     if (n == 3) {
-        later(1000, &ActivitiesLevel1::dt2_Fun06);
+        after(1000, "dt2_Fun06");
     } else if (n >= 4 && n <= 6) {
         game_.starthit1 = 0;
         find("arrowMc").gotoAndStop(n + 17);
@@ -254,20 +208,21 @@ void ActivitiesLevel1::dt2_Fun08() {
 // A tool's work is done: the hand empties, the bar leaves, the tray moves on to the next tool.
 void ActivitiesLevel1::toolDone(bool withSound) {
     if (withSound) game_.pointsound();
-    emptyHand();
-    slideY(find("loaderMc"), kBarAway);
+    carrier().emptyHand();
+    games::slide(env(), find("loaderMc"), std::nullopt, kBarAway);
     find("toolsMc").nextFrame();
-    later(1200, &ActivitiesLevel1::dt2_Fun02);
+    after(1200, "dt2_Fun02");
 }
 
 // ---- handlers --------------------------------------------------------------------------------
 
 void ActivitiesLevel1::downFun01(const PointerInfo& info) {
     if (!shown()) return;
-    ClipRef carrier = find("dragMc");
-    if (carrier.currentLabel() == "line1" && game_.starthit1 != 4) game_.starthit1 = 1;
+    ClipRef hand = find("dragMc");
+    if (hand.currentLabel() == "line1" && game_.starthit1 != 4) game_.starthit1 = 1;
     const ClipRef pressed(info.target);
-    if (!pressed) return;
+    // The hand holds one thing: every pick-up of this level wants it empty.
+    if (!pressed || !carrier().empty()) return;
     for (int k = 1; k <= 4; ++k) {
         ClipRef item = room(numbered("w", k));
         if (pressed == item && item.buttonMode()) {
@@ -296,44 +251,44 @@ void ActivitiesLevel1::takeTool() {
     ClipRef tray = find("toolsMc");
     game_.clicksound();
     game_.skatingsound();
-    slideX(tray, kTrayOut);
+    games::slide(env(), tray, kTrayOut, std::nullopt);
     game_.stage().setSystemPointerVisible(false);
     tray.setPressable(false);
     tray.setButtonMode(false);  // taken: the tray is live again only when it offers the next tool
     ClipRef bar = find("loaderMc");
     auto showBar = [&](int frame) {
         bar.gotoAndStop(frame);
-        slideY(bar, kBarIn);
+        games::slide(env(), bar, std::nullopt, kBarIn);
     };
-    ClipRef carrier = find("dragMc");
+    ClipRef hand = find("dragMc");
     switch (tray.currentFrame()) {
         case 1:
-            carrier.gotoAndStop(kSpotCleaner);
+            hand.gotoAndStop(kSpotCleaner);
             for (int k = 1; k <= 5; ++k) room(numbered("dd", k)).nextFrame();
             break;
         case 2:
-            carrier.gotoAndStop(kPairTool1);
+            hand.gotoAndStop(kPairTool1);
             showBar(kLongBar);
             room("ww1").nextFrame();
             room("ww2").nextFrame();
             break;
         case 3:
-            carrier.gotoAndStop(kPairTool2);
+            hand.gotoAndStop(kPairTool2);
             showBar(kLongBar);
             room("sp1").nextFrame();
             room("sp2").nextFrame();
             break;
         case 4:
-            carrier.gotoAndStop(kMarkTool);
+            hand.gotoAndStop(kMarkTool);
             showBar(kShortBar);
             room("wMc").nextFrame();
             break;
         case 5:
-            carrier.gotoAndStop(kDustDrop);
+            hand.gotoAndStop(kDustDrop);
             room("dustMc").nextFrame();
             break;
         case 6:
-            carrier.gotoAndStop(kDustRub);
+            hand.gotoAndStop(kDustRub);
             showBar(kShortBar);
             room("dustMc").nextFrame();
             break;
@@ -345,10 +300,10 @@ void ActivitiesLevel1::takeTool() {
 
 void ActivitiesLevel1::upFun01() {
     if (!shown()) return;
-    ClipRef carrier = find("dragMc");
+    ClipRef hand = find("dragMc");
     ClipRef arrow = find("arrowMc");
-    const int frame = carrier.currentFrame();
-    if (carrier.currentLabel() == "line1") {
+    const int frame = hand.currentFrame();
+    if (hand.currentLabel() == "line1") {
         game_.starthit1 = 0;  // a swipe is one stroke
         return;
     }
@@ -365,7 +320,7 @@ void ActivitiesLevel1::upFun01() {
         } else {
             room(numbered("w", k)).setVisible(true);
         }
-        emptyHand();
+        carrier().emptyHand();
         arrow.gotoAndStop(kHintNone);
         return;
     }
@@ -380,13 +335,13 @@ void ActivitiesLevel1::upFun01() {
                 break;
             }
             game_.pointsound();
-            emptyHand();
+            carrier().emptyHand();
             arrow.gotoAndStop(kHintNone);
             dt2_Fun06();
             return;
         }
         room(numbered("b_", k)).setVisible(true);
-        emptyHand();
+        carrier().emptyHand();
         arrow.gotoAndStop(kHintNone);
         return;
     }
@@ -396,7 +351,7 @@ void ActivitiesLevel1::upFun01() {
             // A cleaned spot offers nothing: only a dirty one takes the cleaner.
             if (spot.currentFrame() != 2 || !tipOver(spot)) continue;
             spot.nextFrame();
-            emptyHand();
+            carrier().emptyHand();
             game_.showersound();
         }
         return;
@@ -405,7 +360,7 @@ void ActivitiesLevel1::upFun01() {
         ClipRef dust = room("dustMc");
         if (tipOver(dust.child("hit"))) {
             dust.play();
-            emptyHand();
+            carrier().emptyHand();
         }
     }
 }
@@ -422,25 +377,25 @@ void ActivitiesLevel1::rubPair(const char* first, const char* second) {
 }
 
 void ActivitiesLevel1::swipeDone() {
-    emptyHand();
+    carrier().emptyHand();
     ClipRef arrow = find("arrowMc");
     const int hint = arrow.currentFrame();
     if (hint == kHintFirstSwipe || hint == kHintFirstSwipe + 1) {
         room(numbered("item", hint - kHintFirstSwipe + 1)).nextFrame();
-        later(400, &ActivitiesLevel1::dt2_Fun06);
+        after(400, "dt2_Fun06");
     } else if (hint == kHintFirstSwipe + 2) {
         room("item3").nextFrame();
         game_.checkNum2 = 0;
-        later(1200, &ActivitiesLevel1::dt2_Fun02);
+        after(1200, "dt2_Fun02");
     }
     arrow.gotoAndStop(kHintNone);
 }
 
 void ActivitiesLevel1::moveFun01() {
     if (!shown()) return;
-    ClipRef carrier = find("dragMc");
-    const int frame = carrier.currentFrame();
-    if (carrier.currentLabel() == "line1" && game_.starthit1 != 4) {
+    ClipRef hand = find("dragMc");
+    const int frame = hand.currentFrame();
+    if (hand.currentLabel() == "line1" && game_.starthit1 != 4) {
         ClipRef arrow = find("arrowMc");
         int& hit = game_.starthit1;
         if (hit == 1 && tipOver(arrow.child("hit1"))) {

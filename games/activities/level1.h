@@ -2,19 +2,20 @@
 // The activities game's first level, the screen "level1": a room tidied (four pieces of litter
 // into the bin, three books onto the shelf, three swipes) and cleaned with six tools taken from
 // the tray one after the other, the room zoomed in for the last four. One step machine,
-// `dt2_Fun02`, on the root's `checkNum1`; its sub-steps count on `checkNum2`. The steps that
-// the package's clips call are registered on the game root by name.
+// `dt2_Fun02`, on the root's `checkNum1`; its sub-steps count on `checkNum2`. The steps stand
+// in the level's step chain; the ones the package's clips call are methods of the game root.
 #include <string>
 #include <string_view>
 
 #include "engine/clip/clip.h"
 #include "engine/stage/stage.h"
+#include "games/common/level_base.h"
 
 namespace activities {
 
 class ActivitiesGame;
 
-class ActivitiesLevel1 {
+class ActivitiesLevel1 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "level1";
     // Carrier frames.
@@ -28,8 +29,6 @@ class ActivitiesLevel1 {
 
     explicit ActivitiesLevel1(ActivitiesGame& game);
 
-    void enter();  // the screen's entry, after the root's common level set-up
-
     void dt2_Fun01();  // the bin slides in
     void dt2_Fun02();  // the step machine
     void dt2_Fun03();  // a bin animation has ended
@@ -42,17 +41,13 @@ class ActivitiesLevel1 {
     void upFun01();
     void moveFun01();
 
+  protected:
+    void onEnter() override;  // after the root's common level set-up
+
   private:
-    using Step = void (ActivitiesLevel1::*)();
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
     engine::ClipRef room(std::string_view child) const;
-    void later(double ms, Step step);
     bool tipOver(const engine::ClipRef& target) const;
-    void carry(int frame);  // carrier to `frame`, pointer hidden
-    void emptyHand();       // carrier to frame 1, pointer shown
-    void slideX(const engine::ClipRef& clip, double x);
-    void slideY(const engine::ClipRef& clip, double y);
+    void carry(int frame);  // hands `frame` to the empty hand, pointer hidden
     void offerPickable(const char* stem, int count);
     void offerTray();
     void takeTool();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "games/activities/activities_game.h"
+#include "games/common/level_motion.h"
 
 namespace activities {
 
@@ -17,16 +18,14 @@ using engine::TransitionKind;
 
 namespace {
 
-constexpr const char* kLevel = "level2";
-
 // One cloth: its lines, where its guide run starts, the tool poses of its steps and the
 // names its steps are called by.
 struct ClothSteps {
     int lines;
-    int firstGuideFrame;            // pencil line 1; its cuts follow the pencil lines
-    std::array<int, 4> linePoses;   // pencil pose for lines 2.. (index n - 1 for line n + 1)
+    int firstGuideFrame;           // pencil line 1; its cuts follow the pencil lines
+    std::array<int, 4> linePoses;  // pencil pose for lines 2.. (index n - 1 for line n + 1)
     int scissorsPickPose;
-    std::array<int, 4> cutPoses;    // scissors pose for cuts 2..
+    std::array<int, 4> cutPoses;  // scissors pose for cuts 2..
     std::array<const char*, 4> nextLineSteps;
     std::array<const char*, 4> nextCutSteps;
     const char* firstLineStep;
@@ -35,8 +34,9 @@ struct ClothSteps {
     const char* cutOutStep;
 };
 
+// clang-format off
 constexpr ClothSteps kCloths[6] = {
-    {4, 2, {2, 3, 4, 0}, 2, {1, 4, 3, 0}, {"funB5", "funB6", "funB7", ""},
+    {4,  2, {2, 3, 4, 0}, 2, {1, 4, 3, 0}, {"funB5", "funB6", "funB7", ""},
      {"funB10", "funB11", "funB12", ""}, "funB4", "funB8", "funB9", "funB13"},
     {4, 11, {2, 3, 4, 0}, 1, {2, 3, 4, 0}, {"funB15", "funB16", "funB17", ""},
      {"funB20", "funB21", "funB22", ""}, "funB14", "funB18", "funB19", "funB23"},
@@ -49,6 +49,7 @@ constexpr ClothSteps kCloths[6] = {
     {4, 49, {2, 3, 4, 0}, 1, {2, 3, 4, 0}, {"funB55", "funB56", "funB57", ""},
      {"funB60", "funB61", "funB62", ""}, "funB54", "funB58", "funB59", "funB63"},
 };
+// clang-format on
 
 // The decoration panel's pages: category letter and the items shown, by frame.
 struct PanelPage {
@@ -74,38 +75,40 @@ int numbered(const std::string& name, std::string_view prefix, int max) {
 }
 
 TransitionDef transition(TransitionKind kind, TransitionDirection dir, double sec, Easing ease) {
-    TransitionDef t;
-    t.kind = kind;
-    t.direction = dir;
-    t.durationSec = sec;
-    t.ease = ease;
-    return t;
+    return {.kind = kind, .direction = dir, .durationSec = sec, .ease = ease};
 }
 
 }  // namespace
 
-Level2::Level2(ActivitiesGame& game) : game_(game) {
-    game_.method("funBB1", [this] { funBB1(); });
-    game_.method("funB2", [this] { funB2(); });
-    game_.method("funB3", [this] { funB3(); });
-    game_.method("dt1_Fun01", [this] { dt1_Fun01(); });
-    game_.method("funB64", [this] { funB64(); });
+Level2::Level2(ActivitiesGame& game) : LevelBase(game, "level2"), game_(game) {
+    useCarrier("dragMc", "hitMc");
+    defineSteps();
+}
+
+void Level2::defineSteps() {
+    steps().add("funBB1", [this] { funBB1(); });
+    steps().add("funB2", [this] { funB2(); });
+    steps().add("funB3", [this] { funB3(); });
+    steps().add("dt1_Fun01", [this] { dt1_Fun01(); });
+    steps().add("funB64", [this] { funB64(); });
     for (int k = 1; k <= 6; ++k) {
         const ClothSteps& c = kCloths[k - 1];
-        game_.method(c.firstLineStep, [this, k] { firstGuide(k, false); });
-        game_.method(c.firstCutStep, [this, k] { firstGuide(k, true); });
-        game_.method(c.scissorsOfferStep, [this, k] { offerScissors(k); });
-        game_.method(c.cutOutStep, [this, k] { cutOut(k); });
+        steps().add(c.firstLineStep, [this, k] { firstGuide(k, false); });
+        steps().add(c.firstCutStep, [this, k] { firstGuide(k, true); });
+        steps().add(c.scissorsOfferStep, [this, k] { offerScissors(k); });
+        steps().add(c.cutOutStep, [this, k] { cutOut(k); });
         for (int n = 1; n < c.lines; ++n) {
-            game_.method(c.nextLineSteps[n - 1], [this, k, n] { nextLine(k, n, false); });
-            game_.method(c.nextCutSteps[n - 1], [this, k, n] { nextLine(k, n, true); });
+            steps().add(c.nextLineSteps[n - 1], [this, k, n] { nextLine(k, n, false); });
+            steps().add(c.nextCutSteps[n - 1], [this, k, n] { nextLine(k, n, true); });
+        }
+        // The guide's clips call the steps that follow a line's end.
+        auto live = [this] { return shown(); };
+        steps().callableFrom(game_, {c.scissorsOfferStep, c.cutOutStep}, live);
+        for (int n = 1; n < c.lines; ++n) {
+            steps().callableFrom(game_, {c.nextLineSteps[n - 1], c.nextCutSteps[n - 1]}, live);
         }
     }
 }
-
-ClipRef Level2::find(std::string_view path) const { return game_.find(path); }
-
-bool Level2::onLevel() const { return game_.screen() == kLevel; }
 
 int Level2::cloth() const {
     const int v[6] = {NumS1, NumS2, NumS3, NumS4, NumS5, NumS6};
@@ -133,9 +136,11 @@ void Level2::setArrowEnabled(const ClipRef& arrow, bool enabled) {
 
 // ---- entry ------------------------------------------------------------------------------
 
-void Level2::enter() {
+void Level2::onEnter() {
     game_.starthit1 = 0;
     drawing1 = false;
+    clothConfirmed_ = false;
+    keptBb_ = 0;
     NumS1 = NumS2 = NumS3 = NumS4 = NumS5 = NumS6 = 0;
     iconsLive_ = false;
     lastDd = lastEe = 1;
@@ -166,6 +171,8 @@ void Level2::enter() {
     for (int i : kPages[0].items) makeButton(panel.child(itemName('a', i)));
     // The cloth choice panel: arrows and confirm are buttons, the confirm hidden; page 1.
     ClipRef box = find("boxPanel");
+    wake(box);
+    box.setChildrenPressable(true);
     makeButton(box.child("next1"));
     makeButton(box.child("back1"));
     box.child("NextBut1").setVisible(false);
@@ -176,22 +183,14 @@ void Level2::enter() {
     find("dragarr1").gotoAndStop(1);
     decorative(find("dragarr1"));
     decorative(find("clothMc"));
-    game_.delayedStep(400, kLevel, [this] { funBB1(); });
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(PointerEvent::Press, "downFun03", [this](const PointerInfo& i) { downFun03(i); },
-               owner);
-    screen->on(PointerEvent::Release, "upFun03", [this](const PointerInfo&) { upFun03(); }, owner);
-    screen->on(PointerEvent::Move, "moveFun2", [this](const PointerInfo&) { moveFun2(); }, owner);
+    after(400, "funBB1");
+    listen(PointerEvent::Press, "downFun03", [this](const PointerInfo& i) { downFun03(i); });
+    listen(PointerEvent::Release, "upFun03", [this](const PointerInfo&) { upFun03(); });
+    listen(PointerEvent::Move, "moveFun2", [this](const PointerInfo&) { moveFun2(); });
 }
 
-void Level2::decorative(const ClipRef& c) { game_.decorative(c); }
-
-void Level2::removeHandlers() {
-    auto screen = game_.stage().root();
-    screen->off(PointerEvent::Press, "downFun03");
-    screen->off(PointerEvent::Release, "upFun03");
-    screen->off(PointerEvent::Move, "moveFun2");
+void Level2::decorative(const ClipRef& c) {
+    game_.decorative(c);
 }
 
 // ---- cloth choice -----------------------------------------------------------------------
@@ -201,8 +200,7 @@ void Level2::funBB1() {
     game_.panel2sound();
     ClipRef box = find("boxPanel");
     box.setVisible(true);
-    game_.env().transitions.start(
-        box, transition(TransitionKind::Zoom, TransitionDirection::In, 1, Easing::StrongOut));
+    games::zoomIn(env(), box);
 }
 
 void Level2::showChoicePage(int page, double zoomSec) {
@@ -215,10 +213,9 @@ void Level2::showChoicePage(int page, double zoomSec) {
     }
     if (zoomSec <= 0) return;
     auto& t = game_.env().transitions;
-    t.start(pages, transition(TransitionKind::Zoom, TransitionDirection::In, zoomSec,
-                              Easing::BounceOut));
-    t.start(pages, transition(TransitionKind::Photo, TransitionDirection::In, 1.2,
-                              Easing::StrongOut));
+    t.start(pages,
+            transition(TransitionKind::Zoom, TransitionDirection::In, zoomSec, Easing::BounceOut));
+    games::photoIn(env(), pages, 1.2);
 }
 
 void Level2::choose(int n) {
@@ -241,8 +238,7 @@ void Level2::funB2() {
     game_.panel2sound();
     ClipRef confirm = find("boxPanel").child("NextBut1");
     confirm.setVisible(true);
-    game_.env().transitions.start(
-        confirm, transition(TransitionKind::Zoom, TransitionDirection::In, 1, Easing::StrongOut));
+    games::zoomIn(env(), confirm);
 }
 
 // ---- tools ------------------------------------------------------------------------------
@@ -253,11 +249,7 @@ void Level2::offerTool(int frame) {
     offer.gotoAndStop(frame);
     offer.setChildrenPressable(false);
     offer.setButtonMode(true);
-    engine::TweenDef t;
-    t.x = kOfferX;
-    t.durationSec = 0.7;
-    t.ease = Easing::StrongOut;
-    game_.env().tweens.tween(offer, t);
+    games::slide(env(), offer, kOfferX, std::nullopt);
     game_.hover(offer);
 }
 
@@ -276,22 +268,17 @@ void Level2::pickTool() {
     const int offered = offer.currentFrame();
     if (offered != 1 && offered != 2) return;
     const int k = cloth();
-    if (k == 0) return;
+    if (k == 0 || !carrier().empty()) return;
     game_.clicksound();
     offer.gotoAndStop(3);
     offer.setChildrenPressable(false);
-    engine::TweenDef t;
-    t.x = kParkedOfferX;
-    t.durationSec = 1;
-    t.ease = Easing::StrongOut;
-    game_.env().tweens.tween(offer, t);
-    game_.stage().setSystemPointerVisible(false);
-    ClipRef carrier = find("dragMc");
+    games::slide(env(), offer, kParkedOfferX, std::nullopt, 1);
     const bool cut = offered == 2;
-    carrier.gotoAndStop(cut ? kScissorsFrame : kPencilFrame);
-    carrier.child(cut ? "scissor" : "pencil").gotoAndStop(cut ? kCloths[k - 1].scissorsPickPose
-                                                               : 1);
-    game_.delayedStep(500, kLevel, [this, k, cut] { firstGuide(k, cut); });
+    carrier().pickUp(cut ? kScissorsFrame : kPencilFrame);
+    find("dragMc")
+        .child(cut ? "scissor" : "pencil")
+        .gotoAndStop(cut ? kCloths[k - 1].scissorsPickPose : 1);
+    after(500, cut ? kCloths[k - 1].firstCutStep : kCloths[k - 1].firstLineStep);
 }
 
 void Level2::firstGuide(int k, bool cut) {
@@ -303,10 +290,9 @@ void Level2::firstGuide(int k, bool cut) {
 void Level2::nextLine(int k, int n, bool cut) {
     if (!onLevel() || cloth() != k) return;
     const ClothSteps& c = kCloths[k - 1];
-    game_.stage().setSystemPointerVisible(false);
-    ClipRef carrier = find("dragMc");
-    carrier.gotoAndStop(cut ? kScissorsFrame : kPencilFrame);
-    carrier.child(cut ? "scissor" : "pencil")
+    carrier().pickUp(cut ? kScissorsFrame : kPencilFrame);
+    find("dragMc")
+        .child(cut ? "scissor" : "pencil")
         .gotoAndStop(cut ? c.cutPoses[n - 1] : c.linePoses[n - 1]);
     find("dragarr1").gotoAndStop(c.firstGuideFrame + (cut ? c.lines : 0) + n);
 }
@@ -314,11 +300,11 @@ void Level2::nextLine(int k, int n, bool cut) {
 // ---- strokes ----------------------------------------------------------------------------
 
 void Level2::moveFun2() {
-    ClipRef carrier = find("dragMc");
-    const int frame = carrier.currentFrame();
+    ClipRef hand = find("dragMc");
+    const int frame = hand.currentFrame();
     if ((frame != kPencilFrame && frame != kScissorsFrame) || game_.starthit1 == 3) return;
     ClipRef guide = find("dragarr1");
-    ClipRef tip = carrier.child("hitMc");
+    ClipRef tip = hand.child("hitMc");
     const bool onStart = engine::overlaps(tip, guide.child("arrowhit1"));
     const bool onEnd = engine::overlaps(tip, guide.child("arrowhit4"));
     if (drawing1 && onStart && game_.starthit1 == 0) {
@@ -346,8 +332,7 @@ void Level2::completeLine() {
     ClipRef holder = clothClip.child("Mc1");
     holder.gotoAndStop(cut ? 2 : 1);
     holder.child(cut ? "a2" : "a1").gotoAndPlay("a" + std::to_string(n));
-    find("dragMc").gotoAndStop(1);
-    game_.stage().setSystemPointerVisible(true);
+    carrier().emptyHand();
     find("dragarr1").gotoAndStop(1);
     game_.starthit1 = 0;
     drawing1 = false;
@@ -359,18 +344,17 @@ void Level2::cutOut(int k) {
     ClipRef picture = clothClip.child("clothMc1");
     picture.gotoAndStop(2);
     auto& t = game_.env().transitions;
-    t.start(picture, transition(TransitionKind::Fade, TransitionDirection::Out, 0.7,
-                                Easing::StrongOut));
+    games::fadeOut(env(), picture, 0.7);
     clothClip.child("Mc1").setVisible(false);
     ClipRef base = find("cardMc").child("mc1");
     base.gotoAndStop(k);
-    t.start(base, transition(TransitionKind::Fade, TransitionDirection::In, 0.7,
-                             Easing::StrongOut));
+    t.start(base,
+            transition(TransitionKind::Fade, TransitionDirection::In, 0.7, Easing::StrongOut));
     // The layers inside the base come new with it and start empty.
     base.find("m1.n1").gotoAndStop("end");
     base.find("m1.n2").gotoAndStop("end");
     if (k != 1) find("finishBut01").setVisible(true);
-    game_.delayedStep(400, kLevel, [this] { dt1_Fun01(); });
+    after(400, "dt1_Fun01");
 }
 
 // ---- decoration -------------------------------------------------------------------------
@@ -381,8 +365,7 @@ void Level2::dt1_Fun01() {
     for (int i = 1; i <= 5; ++i) {
         ClipRef icon = find("icon" + std::to_string(i));
         icon.setVisible(true);
-        game_.env().transitions.start(
-            icon, transition(TransitionKind::Photo, TransitionDirection::In, 1, Easing::StrongOut));
+        games::photoIn(env(), icon);
     }
     iconsLive_ = true;
 }
@@ -399,14 +382,11 @@ void Level2::pageAction() {
     const int frame = panel.currentFrame();
     if (frame < 1 || frame > 10) return;
     const PanelPage& page = kPages[frame - 1];
-    auto& t = game_.env().transitions;
     for (int i : page.items) {
         ClipRef item = panel.child(itemName(page.category, i));
         makeButton(item);
-        t.start(item, transition(TransitionKind::Photo, TransitionDirection::In, 1,
-                                 Easing::StrongOut));
-        t.start(item, transition(TransitionKind::Zoom, TransitionDirection::In, 0.2,
-                                 Easing::StrongOut));
+        games::photoIn(env(), item);
+        games::zoomIn(env(), item, 0.2);
         if (page.category == 'c') item.gotoAndStop(i);
     }
 }
@@ -418,11 +398,7 @@ void Level2::openCategory(int i) {
     panel.gotoAndStop("s" + std::to_string(i));
     if (panel.currentFrame() != before) pageAction();
     panel.setX(kPanelStartX);
-    engine::TweenDef t;
-    t.x = kPanelShownX;
-    t.durationSec = 0.7;
-    t.ease = Easing::StrongOut;
-    game_.env().tweens.tween(panel, t);
+    games::slide(env(), panel, kPanelShownX, std::nullopt);
     setArrowEnabled(panel.child("ar_1"), true);
     setArrowEnabled(panel.child("ar_2"), false);
 }
@@ -435,59 +411,53 @@ void Level2::sparkle() {
 
 void Level2::pressItem(char category, int i) {
     game_.clicksound();
-    ClipRef carrier = find("dragMc");
+    // Picking an item while another is carried replaces the carried one: the items stay in
+    // the panel, so nothing is lost, and the hand still holds one thing.
+    const auto take = [this](int frame) {
+        carrier().emptyHand();
+        carrier().pickUp(frame);
+    };
     ClipRef base = find("cardMc").child("mc1");
     // With no base on the design, the pressed patterns have nothing to sit on.
     const bool hasBase = base.currentLabel() != "end";
     switch (category) {
-    case 'a':
-        carrier.gotoAndStop(1 + i);
-        game_.stage().setSystemPointerVisible(false);
-        break;
-    case 'b':
-        if (!hasBase) return;
-        base.find("m1.n1").gotoAndStop(i);
-        sparkle();
-        game_.NBoo1 = true;
-        funB64();
-        break;
-    case 'c': {
-        if (!hasBase) return;
-        ClipRef layer = base.find("m1.n2");
-        layer.gotoAndStop(i);
-        game_.env().transitions.start(
-            layer, transition(TransitionKind::Photo, TransitionDirection::In, 1, Easing::StrongOut));
-        sparkle();
-        game_.NBoo2 = true;
-        funB64();
-        break;
-    }
-    case 'd':
-        carrier.gotoAndStop(7 + i);
-        game_.stage().setSystemPointerVisible(false);
-        break;
-    case 'e':
-        carrier.gotoAndStop(13 + i);
-        game_.stage().setSystemPointerVisible(false);
-        break;
-    default:
-        break;
+        case 'a':
+            take(1 + i);
+            break;
+        case 'b':
+            if (!hasBase) return;
+            base.find("m1.n1").gotoAndStop(i);
+            sparkle();
+            game_.NBoo1 = true;
+            funB64();
+            break;
+        case 'c': {
+            if (!hasBase) return;
+            ClipRef layer = base.find("m1.n2");
+            layer.gotoAndStop(i);
+            games::photoIn(env(), layer);
+            sparkle();
+            game_.NBoo2 = true;
+            funB64();
+            break;
+        }
+        case 'd':
+            take(7 + i);
+            break;
+        case 'e':
+            take(13 + i);
+            break;
+        default:
+            break;
     }
 }
 
 void Level2::dropItem(int carried) {
-    ClipRef carrier = find("dragMc");
     ClipRef design = find("cardMc");
     ClipRef base = design.child("mc1");
-    const bool onDesign = engine::overlaps(carrier.child("hitMc"), design);
+    const bool onDesign = carrier().tipOverlaps(design);
     const bool hasBase = base.currentLabel() != "end";
-    auto letGo = [&] {
-        carrier.gotoAndStop(1);
-        game_.stage().setSystemPointerVisible(true);
-    };
-    auto& t = game_.env().transitions;
-    const auto photoIn = transition(TransitionKind::Photo, TransitionDirection::In, 1,
-                                    Easing::StrongOut);
+    auto letGo = [this] { carrier().emptyHand(); };
     // dd and ee decorations are fitted to the base shown; with no base they have no place.
     if (!onDesign || (carried > 7 && !hasBase)) {
         letGo();
@@ -499,11 +469,15 @@ void Level2::dropItem(int carried) {
         const int b = carried - 1;
         const bool wasEmpty = !hasBase;
         base.gotoAndStop(b);
-        // A base on an empty design brings new, empty bb and cc layers.
-        if (wasEmpty) base.find("m1.n1").gotoAndStop("end");
+        // The bb layer stands inside the base: a base on an emptied design brings back the
+        // pattern it had when the base was cleared. The cc layer starts empty.
+        if (wasEmpty) {
+            ClipRef bb = base.find("m1.n1");
+            keptBb_ > 0 ? bb.gotoAndStop(keptBb_) : bb.gotoAndStop("end");
+        }
         base.find("m1.n2").gotoAndStop("end");
         letGo();
-        t.start(base, photoIn);
+        games::photoIn(env(), base);
         ClipRef dd = design.child("mc2");
         if (dd.currentLabel() != "end") {
             dd.gotoAndStop(b);
@@ -523,7 +497,7 @@ void Level2::dropItem(int carried) {
     layer.child("mc").gotoAndStop(i);
     (isDd ? lastDd : lastEe) = i;
     letGo();
-    t.start(layer, photoIn);
+    games::photoIn(env(), layer);
     (isDd ? game_.NBoo3 : game_.NBoo4) = true;
     funB64();
 }
@@ -548,6 +522,13 @@ void Level2::clearLayers() {
     };
     const int frame = find("panMc01").currentFrame();
     ClipRef design = find("cardMc");
+    if (frame == 1) {
+        // The base goes, and with it the bb layer inside it: its pattern is kept for the next.
+        ClipRef bb = design.find("mc1.m1.n1");
+        const bool patterned = bb.lock() && bb.currentLabel() != "end";
+        if (design.child("mc1").currentLabel() != "end")
+            keptBb_ = patterned ? bb.currentFrame() : 0;
+    }
     for (const Clear& c : kClears) {
         if (c.frame != frame) continue;
         for (const char* layer : c.layers) {
@@ -574,15 +555,14 @@ void Level2::finish() {
     if (mc2.currentLabel() != "end") game_.Num1_5 = mc2.child("mc").currentFrame();
     game_.Num1_6 = mc3.currentFrame();
     if (mc3.currentLabel() != "end") game_.Num1_7 = mc3.child("mc").currentFrame();
-    removeHandlers();
     game_.root().gotoAndStop("selectPage");
 }
 
 // ---- the level's handlers on the whole screen ---------------------------------------------
 
 void Level2::upFun03() {
-    ClipRef carrier = find("dragMc");
-    const int frame = carrier.currentFrame();
+    ClipRef hand = find("dragMc");
+    const int frame = hand.currentFrame();
     if (frame == kPencilFrame || frame == kScissorsFrame) {
         game_.starthit1 = 0;
     } else if (frame >= 2 && frame <= 19) {
@@ -600,10 +580,11 @@ void Level2::downFun03(const PointerInfo& info) {
     if (!target.lock() || !target.visible()) return;
     ClipRef box = find("boxPanel");
     ClipRef panel = find("panMc01");
+    const bool choosing = !clothConfirmed_;
     if (const int n = numbered(name, "select", 6); n != 0) {
-        if (target.buttonMode() && target.currentFrame() == 1) choose(n);
+        if (choosing && target.buttonMode() && target.currentFrame() == 1) choose(n);
     } else if (name == "back1" || name == "next1") {
-        if (!target.buttonMode()) return;
+        if (!choosing || !target.buttonMode()) return;
         game_.clicksound();
         box.child("NextBut1").setVisible(false);
         const int page = box.child("Mcc").currentFrame();
@@ -613,11 +594,13 @@ void Level2::downFun03(const PointerInfo& info) {
             showChoicePage(page == 3 ? 1 : page + 1, 0.8);
         }
     } else if (name == "NextBut1") {
-        if (!target.buttonMode() || cloth() == 0) return;
+        if (!choosing || !target.buttonMode() || cloth() == 0) return;
         game_.clicksound();
         target.setButtonMode(false);
-        game_.env().transitions.start(
-            box, transition(TransitionKind::Zoom, TransitionDirection::Out, 1, Easing::StrongOut));
+        // The choice is made once per showing: while the panel zooms away nothing in it acts.
+        clothConfirmed_ = true;
+        dormant(box);
+        games::zoomOut(env(), box);
         find("clothMc").gotoAndStop(cloth());
         funB3();
     } else if (name == "iconMc") {
@@ -633,11 +616,7 @@ void Level2::downFun03(const PointerInfo& info) {
         if (panel.currentFrame() % 2 == (forward ? 0 : 1)) setArrowEnabled(target, false);
     } else if (name == "closeBut") {
         game_.skatingsound();
-        engine::TweenDef t;
-        t.x = kPanelParkedX;
-        t.durationSec = 0.7;
-        t.ease = Easing::StrongOut;
-        game_.env().tweens.tween(panel, t);
+        games::slide(env(), panel, kPanelParkedX, std::nullopt);
     } else if (name == "clearBut2") {
         clearLayers();
     } else if (name == "finishBut01") {

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/clip/clip.h"
+#include "games/common/level_base.h"
 
 namespace activities {
 
 class ActivitiesGame;
 
-class Level2 {
-public:
-    // Registers the level's step methods on the game root, by the names its clips call.
+class Level2 : public games::LevelBase {
+  public:
+    // The level's steps; the ones its clips call are methods of the game root.
     explicit Level2(ActivitiesGame& game);
 
     static constexpr double kOfferX = 708;
@@ -33,12 +34,9 @@ public:
     // The chosen cloth 1 to 6, or 0 before a choice.
     int cloth() const;
 
-    // The entry of the level's screen, after the root's common level entry.
-    void enter();
-
-    void funBB1();  // the cloth choice panel comes in
-    void funB2();   // the confirm button shows
-    void funB3();   // the pencil is offered
+    void funBB1();     // the cloth choice panel comes in
+    void funB2();      // the confirm button shows
+    void funB3();      // the pencil is offered
     void dt1_Fun01();  // the decoration icons come in
     void funB64();     // the finish rule
     void downFun03(const engine::PointerInfo& info);
@@ -52,12 +50,20 @@ public:
     void offerScissors(int k);
     void cutOut(int k);
 
-private:
+  protected:
+    // The entry of the level's screen, after the root's common level entry.
+    void onEnter() override;
+
+  private:
     ActivitiesGame& game_;
     bool iconsLive_ = false;
+    bool clothConfirmed_ = false;  // the cloth choice is over for this visit
+    // The bb pattern while the base is cleared: it stands inside the base, and comes back
+    // with the next base.
+    int keptBb_ = 0;  // 0: none
 
-    engine::ClipRef find(std::string_view path) const;
-    bool onLevel() const;
+    bool onLevel() const { return shown(); }
+    void defineSteps();
     void makeButton(const engine::ClipRef& c);
     void setArrowEnabled(const engine::ClipRef& arrow, bool enabled);
     void choose(int n);
@@ -73,7 +79,6 @@ private:
     void clearLayers();
     void finish();
     void sparkle();
-    void removeHandlers();
     void decorative(const engine::ClipRef& c);
 };
 

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/motion/transitions.h"
-#include "engine/motion/tweener.h"
 #include "games/activities/activities_game.h"
+#include "games/common/level_motion.h"
 
 namespace activities {
 
@@ -24,76 +23,34 @@ constexpr int kHintItem4 = 17, kHintSugarCarried = 18, kHintTool = 19, kHintItem
 // The tray's frames: the dolls, then the cakes.
 constexpr int kTrayDoll1 = 10, kTrayDoll2 = 11, kTrayCake1 = 12;
 
-engine::TransitionDef photoIn(double seconds) {
-    engine::TransitionDef t;
-    t.kind = engine::TransitionKind::Photo;
-    t.direction = engine::TransitionDirection::In;
-    t.durationSec = seconds;
-    t.ease = engine::Easing::StrongOut;
-    return t;
-}
-
-engine::TransitionDef zoom(engine::TransitionDirection direction, double seconds) {
-    engine::TransitionDef t;
-    t.kind = engine::TransitionKind::Zoom;
-    t.direction = direction;
-    t.durationSec = seconds;
-    t.ease = engine::Easing::StrongOut;
-    return t;
-}
-
 }  // namespace
 
-ActivitiesLevel3::ActivitiesLevel3(ActivitiesGame& game) : game_(game) {
-    struct Named {
-        const char* name;
-        Step step;
-    };
-    static constexpr Named kNamed[] = {
-        {"dt_Fun02", &ActivitiesLevel3::dt_Fun02}, {"funC1", &ActivitiesLevel3::funC1},
-        {"funC2", &ActivitiesLevel3::funC2},       {"funC3", &ActivitiesLevel3::funC3},
-        {"funC4", &ActivitiesLevel3::funC4},
-    };
-    for (const Named& n : kNamed) {
-        game_.method(n.name, [this, step = n.step] { (this->*step)(); });
-    }
+ActivitiesLevel3::ActivitiesLevel3(ActivitiesGame& game) : LevelBase(game, kScreen), game_(game) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(game_.timesoundChannel);
+    steps().add("dt_Fun01", [this] { dt_Fun01(); });
+    steps().add("dt_Fun02", [this] { dt_Fun02(); });
+    steps().add("funC1", [this] { funC1(); });
+    steps().add("funC2", [this] { funC2(); });
+    steps().add("funC3", [this] { funC3(); });
+    steps().add("funC4", [this] { funC4(); });
+    steps().callableFrom(game_, {"dt_Fun02"}, [this] { return shown(); });
 }
 
-bool ActivitiesLevel3::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef ActivitiesLevel3::find(std::string_view path) const {
-    return game_.find(path);
-}
 ClipRef ActivitiesLevel3::scene(std::string_view child) const {
     return find("bgMc").find(child);
 }
 
-void ActivitiesLevel3::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
-}
-
 bool ActivitiesLevel3::tipOver(const ClipRef& target) const {
-    return engine::overlaps(find("dragMc.hitMc"), target);
+    return carrier().tipOverlaps(target);
 }
 
 void ActivitiesLevel3::carry(int frame) {
-    find("dragMc").gotoAndStop(frame);
-    game_.stage().setSystemPointerVisible(false);
-}
-
-void ActivitiesLevel3::emptyHand() {
-    find("dragMc").gotoAndStop(1);
-    game_.stage().setSystemPointerVisible(true);
+    carrier().pickUp(frame);
 }
 
 void ActivitiesLevel3::slide(const ClipRef& clip, double x, double y) {
-    engine::TweenDef t;
-    t.x = x;
-    t.y = y;
-    t.durationSec = 0.7;
-    t.ease = engine::Easing::StrongOut;
-    game_.env().tweens.tween(clip, t);
+    games::slide(env(), clip, x, y);
 }
 
 void ActivitiesLevel3::liven(const ClipRef& clip, bool pressable) {
@@ -105,7 +62,7 @@ void ActivitiesLevel3::liven(const ClipRef& clip, bool pressable) {
 
 // ---- entry -----------------------------------------------------------------------------------
 
-void ActivitiesLevel3::enter() {
+void ActivitiesLevel3::onEnter() {
     ClipRef tray = find("panMc");
     tray.setX(kTrayOut);
     find("moregames2").setY(kButtonsDown);
@@ -118,13 +75,9 @@ void ActivitiesLevel3::enter() {
     }
     // Only the hotspots of the hints take presses; the arrows let them fall through.
     find("arrowMc").setPressable(false);
-    later(400, &ActivitiesLevel3::dt_Fun01);
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Press, "downFun02", [this](const PointerInfo& i) { downFun02(i); }, owner);
-    screen->on(
-        PointerEvent::Release, "upFun02", [this](const PointerInfo&) { upFun02(); }, owner);
+    after(400, "dt_Fun01");
+    listen(PointerEvent::Press, "downFun02", [this](const PointerInfo& i) { downFun02(i); });
+    listen(PointerEvent::Release, "upFun02", [this](const PointerInfo&) { upFun02(); });
 }
 
 void ActivitiesLevel3::dt_Fun01() {
@@ -133,7 +86,7 @@ void ActivitiesLevel3::dt_Fun01() {
     const double stay = find("moregames2").x();
     slide(find("moregames2"), stay, kButtonsUp);
     slide(find("menuBtn"), find("menuBtn").x(), kButtonsUp);
-    later(800, &ActivitiesLevel3::dt_Fun02);
+    after(800, "dt_Fun02");
 }
 
 void ActivitiesLevel3::dt_Fun02() {
@@ -141,13 +94,12 @@ void ActivitiesLevel3::dt_Fun02() {
     const int step = ++game_.checkNum1;
     ClipRef tray = find("panMc");
     ClipRef arrow = find("arrowMc");
-    auto& transitions = game_.env().transitions;
     switch (step) {
         case 1:
         case 3:
             game_.skatingsound();
             slide(tray, kTrayIn, tray.y());
-            later(1000, &ActivitiesLevel3::dt_Fun02);
+            after(1000, "dt_Fun02");
             break;
         case 2:
         case 4:
@@ -168,8 +120,8 @@ void ActivitiesLevel3::dt_Fun02() {
             break;
         }
         case 9:
-            transitions.start(scene("sugarMc"), photoIn(1));
-            later(800, &ActivitiesLevel3::dt_Fun02);
+            games::photoIn(env(), scene("sugarMc"));
+            after(800, "dt_Fun02");
             break;
         case 10:
             arrow.gotoAndStop(kHintSugarBowl);
@@ -189,16 +141,16 @@ void ActivitiesLevel3::dt_Fun02() {
             break;
         case 14:
             scene("jarMc").setVisible(false);
-            transitions.start(scene("bMc2"), photoIn(1));
-            transitions.start(scene("sugarMc"), zoom(engine::TransitionDirection::Out, 1));
-            later(800, &ActivitiesLevel3::dt_Fun02);
+            games::photoIn(env(), scene("bMc2"));
+            games::zoomOut(env(), scene("sugarMc"));
+            after(800, "dt_Fun02");
             break;
         case 15: {
             game_.panel2sound();
             ClipRef cup = scene("cupMc");
-            transitions.start(cup, photoIn(1));
-            transitions.start(cup, zoom(engine::TransitionDirection::In, 0.5));
-            later(1200, &ActivitiesLevel3::dt_Fun02);
+            games::photoIn(env(), cup);
+            games::zoomIn(env(), cup, 0.5);
+            after(1200, "dt_Fun02");
             break;
         }
         case 16:
@@ -207,12 +159,12 @@ void ActivitiesLevel3::dt_Fun02() {
             break;
         case 17:
             scene("cupMc").setVisible(false);
-            transitions.start(scene("cakeMc4"), photoIn(1));
-            later(1200, &ActivitiesLevel3::funC1);
+            games::photoIn(env(), scene("cakeMc4"));
+            after(1200, "funC1");
             break;
         case 18:
             find("starMc").gotoAndPlay(2);
-            later(2000, &ActivitiesLevel3::dt_Fun02);
+            after(2000, "dt_Fun02");
             break;
         case 19:
             game_.showResultPanel(3);
@@ -252,6 +204,15 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
     const ClipRef pressed(info.target);
     if (!pressed) return;
     ClipRef arrow = find("arrowMc");
+    ClipRef sugarBtn = arrow.child("s_Btn");
+    if (pressed == sugarBtn && arrow.currentFrame() == kHintSugarBowl) {
+        game_.clicksound();
+        arrow.gotoAndStop(kHintNone);
+        scene("sugarMc").play();
+        return;
+    }
+    // The hand holds one thing: every other press here picks something up.
+    if (!carrier().empty()) return;
     static constexpr std::array<int, 5> kCarried = {kItem1, kItem2, kItem3, kItem4, kItem5};
     for (int k = 1; k <= 5; ++k) {
         ClipRef item = scene("item" + std::to_string(k));
@@ -311,18 +272,12 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
         place.setFilter(game_.mColourMatrix);
         return;
     }
-    ClipRef sugarBtn = arrow.child("s_Btn");
-    if (pressed == sugarBtn && arrow.currentFrame() == kHintSugarBowl) {
-        game_.clicksound();
-        arrow.gotoAndStop(kHintNone);
-        scene("sugarMc").play();
-    }
 }
 
 void ActivitiesLevel3::placed(const ClipRef& place) {
     game_.pointsound();
     place.setFilter(std::nullopt);
-    emptyHand();
+    carrier().emptyHand();
     find("arrowMc").gotoAndStop(kHintNone);
 }
 
@@ -336,9 +291,8 @@ void ActivitiesLevel3::upFun02() {
         ClipRef place = scene("cakeMc" + std::to_string(k));
         if (!tipOver(place)) return;  // a cake stays in hand away from its place
         placed(place);
-        static constexpr std::array<Step, 3> kNext = {
-            &ActivitiesLevel3::funC2, &ActivitiesLevel3::funC3, &ActivitiesLevel3::funC4};
-        later(k == 1 ? 500 : 1500, kNext[k - 1]);
+        static constexpr std::array<const char*, 3> kNext = {"funC2", "funC3", "funC4"};
+        after(k == 1 ? 500 : 1500, kNext[static_cast<size_t>(k - 1)]);
         return;
     }
     switch (frame) {
@@ -348,20 +302,20 @@ void ActivitiesLevel3::upFun02() {
             if (!tipOver(place)) return;  // a doll stays in hand away from its place
             placed(place);
             if (frame == kDoll1) find("panMc").nextFrame();
-            later(frame == kDoll1 ? 800 : 1500, &ActivitiesLevel3::dt_Fun02);
+            after(frame == kDoll1 ? 800 : 1500, "dt_Fun02");
             return;
         }
         case kCap: {
             ClipRef place = scene("item5");
             if (tipOver(place)) {
                 placed(place);
-                later(1000, &ActivitiesLevel3::dt_Fun02);
+                after(1000, "dt_Fun02");
                 return;
             }
             // Back onto the jar: the cap must be taken again.
             scene("jarMc.cap").setVisible(true);
             place.setVisible(false);
-            emptyHand();
+            carrier().emptyHand();
             arrow.gotoAndStop(kHintCap);
             arrow.child("capBtn").setButtonMode(true);
             return;
@@ -371,7 +325,7 @@ void ActivitiesLevel3::upFun02() {
         case kItem3: {
             const int k = frame == kItem1 ? 1 : frame == kItem2 ? 2 : 3;
             ClipRef item = scene("item" + std::to_string(k));
-            emptyHand();
+            carrier().emptyHand();
             if (inZone) {
                 scene("jarMc").play();
                 item.setPressable(false);
@@ -389,7 +343,7 @@ void ActivitiesLevel3::upFun02() {
             ClipRef thing = frame == kItem4   ? scene("item4")
                             : frame == kItem5 ? scene("item5")
                                               : scene("bMc2");
-            emptyHand();
+            carrier().emptyHand();
             if (inZone) {
                 thing.setButtonMode(false);
                 if (frame == kItem4) scene("sugarMc").play();
@@ -407,7 +361,7 @@ void ActivitiesLevel3::upFun02() {
         case kStirrer:
             if (!inZone) return;  // the tool stays in hand
             scene("jarMc").gotoAndPlay("a1");
-            emptyHand();
+            carrier().emptyHand();
             arrow.gotoAndStop(kHintNone);
             return;
         default:

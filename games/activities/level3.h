@@ -8,12 +8,13 @@
 
 #include "engine/clip/clip.h"
 #include "engine/stage/stage.h"
+#include "games/common/level_base.h"
 
 namespace activities {
 
 class ActivitiesGame;
 
-class ActivitiesLevel3 {
+class ActivitiesLevel3 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "level3";
     // Carrier frames.
@@ -22,8 +23,6 @@ class ActivitiesLevel3 {
     static constexpr int kContainer = 45, kStirrer = 47, kFirstCake = 58;
 
     explicit ActivitiesLevel3(ActivitiesGame& game);
-
-    void enter();  // the screen's entry, after the root's common level set-up
 
     void dt_Fun01();  // the buttons slide up
     void dt_Fun02();  // the step machine
@@ -35,15 +34,13 @@ class ActivitiesLevel3 {
     void downFun02(const engine::PointerInfo& info);
     void upFun02();
 
+  protected:
+    void onEnter() override;  // after the root's common level set-up
+
   private:
-    using Step = void (ActivitiesLevel3::*)();
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
     engine::ClipRef scene(std::string_view child) const;
-    void later(double ms, Step step);
     bool tipOver(const engine::ClipRef& target) const;
-    void carry(int frame);
-    void emptyHand();
+    void carry(int frame);  // hands `frame` to the empty hand, pointer hidden
     void slide(const engine::ClipRef& clip, double x, double y);
     void liven(const engine::ClipRef& clip, bool pressable);
     void offerCake(int frame);

@@ -3,60 +3,28 @@
 // storm left, and leaving it leaves nothing running.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "games/activities/level1.h"
 #include "tests/activities/level1_play.h"
-#include "tests/support/storm.h"
+#include "tests/activities/storm_trips.h"
 
 namespace activities::test {
 namespace {
 
 using L1 = ActivitiesLevel1;
 
-struct Level1Storm : ::testing::Test {
-    ActivitiesWorld w;
+struct Level1Storm : ActivitiesStorm {
     Level1Play play{w};
-    tt::test::VisitWatch watch{w.stage, w.tweens, w.transitions, w.fakes.mixer};
 
     void SetUp() override {
         ASSERT_TRUE(w.game);
+        level = 1;
+        enterLevel = [this] { w.stage.advanceMs(600 + 800 + 100); };
         w.toSelectPage(0);
-        enter();
-    }
-    void enter() {
         watch.entered();
         play.enter();
     }
-    void menuAndBack() {
-        w.click("menuBtn");
-        w.stage.advanceMs(800);
-        comeBack();
-    }
-    // From wherever the storm went, back onto the level.
-    void comeBack() {
-        for (int k = 0; k < 3 && w.screen() != "selectPage"; ++k) {
-            for (const char* out : {"menuBtn", "finalMc.nextBut1", "playbut"}) {
-                if (w.find(out).visible()) {
-                    w.click(out);
-                    break;
-                }
-            }
-            w.stage.advanceMs(1200);
-        }
-        if (w.screen() != "selectPage") return;
-        // The level choice page may have been slid on by the storm: bring level 1 back.
-        for (int k = 0; k < 3 && w.find("lev1").x() != 400 && w.find("bb2").visible(); ++k) {
-            w.click("bb2");
-            w.stage.advanceMs(800);
-        }
-        watch.entered();
-        w.click("lev1");
-        w.stage.advanceMs(600 + 800 + 100);
-    }
-    int carried() const { return w.find("dragMc").currentFrame(); }
-    bool live(const engine::ClipRef& c) const { return c.visible() && c.buttonMode(); }
     void rubTo(const std::string& name, int stop) {
         for (int i = 0; i < 400 && play.room(name).currentFrame() < stop; ++i) {
             w.driver.rub(play.tip(), play.room(name), 1);
@@ -113,23 +81,8 @@ struct Level1Storm : ::testing::Test {
 };
 
 TEST_F(Level1Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
-    tt::test::StormSpec spec;
-    spec.seed = 1011;
-    spec.events = tt::test::stormEvents();
-    spec.area = {0, 70, 1280, 650};
-    spec.live = w.root;
-    spec.menuAndBack = [this] { menuAndBack(); };
-    spec.away = [this] { return w.screen() != "level1"; };
-    spec.comeBack = [this] { comeBack(); };
-    const auto tally = tt::test::runStorm(w.driver, spec);
-    EXPECT_GT(tally.presses, spec.events / 10);
-    std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "
-              << tally.menus << " trips to the menu, " << tally.returns << " returns, "
-              << tally.ms / 1000 << " s\n";
-    // The storm may have left the level (a press on its menu button): come back to it.
-    if (w.screen() != "level1") comeBack();
-    ASSERT_EQ(w.screen(), "level1");
-
+    storm(1011);
+    if (HasFatalFailure()) return;
     for (int round = 0; round < 40 && w.game->checkNum1 < 18; ++round) actOnce();
     w.stage.advanceMs(3000);
     ASSERT_EQ(w.game->checkNum1, 18) << "the level could not be finished after the storm";

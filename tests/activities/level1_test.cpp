@@ -1,5 +1,7 @@
 // The activities game's first level on its real package: its edge cases and a playthrough from
 // its entry to its result panel, rendering its screens.
+#include "games/activities/level1.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +184,61 @@ TEST_F(Level1, StepsDueAfterTheLevelIsLeftDoNothing) {
     ASSERT_EQ(w.screen(), "selectPage");
     w.stage.advanceMs(3000);
     EXPECT_EQ(w.game->checkNum1, 1);
+}
+
+// Left by the menu at any moment of the opening and entered straight again, the level runs
+// one step chain: the earlier visit's steps do not run in the new one.
+TEST(Level1Visits, LeftEarlyAndEnteredAgainTheLevelRunsOneChain) {
+    for (const double leaveAfter : {100.0, 300.0, 500.0, 700.0, 1000.0, 1300.0}) {
+        SCOPED_TRACE(leaveAfter);
+        ActivitiesWorld w;
+        ASSERT_TRUE(w.game);
+        w.toSelectPage(0);
+        Level1Play play{w};
+        ASSERT_TRUE(w.click("lev1"));
+        w.stage.advanceMs(leaveAfter);
+        ASSERT_TRUE(w.click("menuBtn"));
+        ASSERT_EQ(w.screen(), "selectPage");
+        w.stage.advanceMs(650);  // the cards are live
+        play.enter();
+        w.stage.advanceMs(2000);
+        EXPECT_EQ(w.game->checkNum1, 1) << "one chain: still at the litter";
+        play.litter();
+        EXPECT_EQ(w.find("dustbinMc").x(), -100) << "the bin has left";
+        play.books();
+        EXPECT_EQ(w.find("arrowMc").currentFrame(), 21) << "the first swipe";
+    }
+}
+
+// Left by the menu while a spot's cleaning animation plays (the hand already empty), the
+// level stops its shower loop: nothing sounds on the level choice page.
+TEST_F(Level1, LeavingDuringASpotsCleaningStopsTheShowerLoop) {
+    play.litter();
+    play.books();
+    play.swipes();
+    play.takeTool();
+    ASSERT_EQ(carrier().currentFrame(), ActivitiesLevel1::kSpotCleaner);
+    play.dropOn(play.room("dd1"));
+    ASSERT_EQ(carrier().currentFrame(), 1) << "the hand is empty while the spot is cleaned";
+    ASSERT_TRUE(w.playing("shower"));
+    ASSERT_TRUE(w.click("menuBtn"));
+    ASSERT_EQ(w.screen(), "selectPage");
+    EXPECT_FALSE(w.playing("shower"));
+    EXPECT_FALSE(w.game->heartsoundChannel.playing());
+    w.stage.advanceMs(2000);
+    EXPECT_FALSE(w.playing("shower"));
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+}
+
+// A second press with something in hand picks up nothing: the hand holds one thing.
+TEST_F(Level1, APressWithLitterInHandPicksUpNothingMore) {
+    ASSERT_TRUE(w.driver.pressOn(play.room("w1")));
+    ASSERT_EQ(carrier().currentFrame(), ActivitiesLevel1::kFirstLitter);
+    ASSERT_TRUE(w.driver.pressOn(play.room("w2")));
+    EXPECT_EQ(carrier().currentFrame(), ActivitiesLevel1::kFirstLitter);
+    EXPECT_TRUE(play.room("w2").visible()) << "the second piece stays where it lies";
+    play.dropOn(w.find("dustbinMc"));
+    EXPECT_FALSE(play.room("w1").visible());
 }
 
 TEST(Level1Package, HoldsTheClipsTheLevelReaches) {

@@ -9,7 +9,9 @@
 namespace activities::test {
 
 // The page of the cloth choice that shows cloth k.
-inline int choicePage(int k) { return (k + 1) / 2; }
+inline int choicePage(int k) {
+    return (k + 1) / 2;
+}
 
 // From the level's entry: waits for the panel, pages to cloth k, picks it and confirms.
 inline bool chooseCloth(ActivitiesWorld& w, int k) {
@@ -35,7 +37,9 @@ inline void stroke(ActivitiesWorld& w) {
     w.driver.releaseOn(guide.child("arrowhit4"));
 }
 
-inline int lineCount(int k) { return k == 3 ? 5 : 4; }
+inline int lineCount(int k) {
+    return k == 3 ? 5 : 4;
+}
 
 // Takes the offered tool and makes every line (or cut) of cloth k, each animation to its end.
 inline void traceAll(ActivitiesWorld& w, int k) {
@@ -70,9 +74,8 @@ inline bool dropOnDesign(ActivitiesWorld& w, const std::string& item) {
     return w.driver.releaseOn(w.find("cardMc"));
 }
 
-// A whole play of level 2 with cloth k, decorated in every category, to the finish.
-inline bool playLevel2(ActivitiesWorld& w, int k = 2) {
-    if (!toDecoration(w, k)) return false;
+// One item of each category that counts for the finish (bb, cc, dd and ee) on the design.
+inline void decorateEveryCategory(ActivitiesWorld& w) {
     openCategory(w, 2);
     w.click("panMc01.bb4");
     openCategory(w, 3);
@@ -82,6 +85,12 @@ inline bool playLevel2(ActivitiesWorld& w, int k = 2) {
     openCategory(w, 5);
     dropOnDesign(w, "ee3");
     w.stage.advanceMs(1200);
+}
+
+// A whole play of level 2 with cloth k, decorated in every category, to the finish.
+inline bool playLevel2(ActivitiesWorld& w, int k = 2) {
+    if (!toDecoration(w, k)) return false;
+    decorateEveryCategory(w);
     return w.click("finishBut01");
 }
 

@@ -275,7 +275,49 @@ TEST(ActivitiesLevel2, ClearEmptiesTheLayersOfTheFirstPageShown) {
     openCategory(w, 1);
     ASSERT_TRUE(dropOnDesign(w, "aa4"));
     EXPECT_EQ(w.find("cardMc.mc1").currentFrame(), 4);
-    EXPECT_EQ(w.find("cardMc.mc1.m1.n1").currentLabel(), "end") << "its pattern went with it";
+    EXPECT_EQ(w.find("cardMc.mc1.m1.n1").currentFrame(), 4) << "the bb layer keeps its item";
+}
+
+// The cloth choice is made once per showing: a cloth pressed while the panel zooms away after
+// the confirm neither replaces the confirmed one nor brings its guide.
+TEST(ActivitiesLevel2, AClothPressedWhileTheChoiceZoomsAwayIsNotTaken) {
+    Level2World w;
+    w.stage.advanceMs(1500);
+    ASSERT_TRUE(w.click("boxPanel.Mcc.select1"));
+    w.stage.advanceMs(1100);
+    ASSERT_TRUE(w.click("boxPanel.NextBut1"));
+    w.stage.advanceMs(200);
+    w.click("boxPanel.Mcc.select2");
+    w.stage.advanceMs(300);
+    w.click("boxPanel.NextBut1");
+    EXPECT_EQ(w.level().cloth(), 1);
+    EXPECT_EQ(w.find("clothMc").currentFrame(), 1);
+    w.stage.advanceMs(1100);
+    ASSERT_TRUE(w.click("iconMc"));
+    w.stage.advanceMs(600);
+    EXPECT_EQ(w.find("dragarr1").currentFrame(), 2) << "cloth 1's first line";
+    stroke(w);
+    w.stage.advanceMs(5000);
+    EXPECT_EQ(w.find("dragarr1").currentFrame(), 3) << "then its second";
+}
+
+// Finishing with a decoration still in hand (a second press before the release): the level
+// choice page shows the system pointer
+// and the carrier holds nothing.
+TEST(ActivitiesLevel2, FinishingWithADecorationInHandShowsThePointer) {
+    Level2World w;
+    ASSERT_TRUE(toDecoration(w, 2));
+    ASSERT_TRUE(w.find("finishBut01").visible());
+    openCategory(w, 4);
+    // Held down, not let go: the next press comes with the decoration still in hand.
+    ASSERT_TRUE(w.press("panMc01.dd3"));
+    ASSERT_EQ(w.carrier().currentFrame(), 10);
+    ASSERT_FALSE(w.stage.cursor().systemVisible);
+    ASSERT_TRUE(w.press("finishBut01"));
+    ASSERT_EQ(w.screen(), "selectPage");
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
+    w.stage.advanceMs(1000);
+    EXPECT_TRUE(w.stage.cursor().systemVisible);
 }
 
 TEST(ActivitiesLevel2, AnItemLetGoOffTheDesignChangesNothing) {

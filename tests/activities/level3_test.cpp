@@ -1,5 +1,7 @@
 // The activities game's third level on its real package: its edge cases and a playthrough from
 // its entry to its result panel and the final page, rendering its screens.
+#include "games/activities/level3.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/activities/level3_play.h"
@@ -119,6 +121,40 @@ TEST_F(Level3, StepsDueAfterTheLevelIsLeftDoNothing) {
     ASSERT_EQ(w.screen(), "selectPage");
     w.stage.advanceMs(3000);
     EXPECT_EQ(w.game->checkNum1, 2);
+}
+
+// Left by the menu at any moment of the opening or the first doll and entered straight again,
+// the level runs one step chain: both dolls are offered in turn and laid.
+TEST(Level3Visits, LeftEarlyAndEnteredAgainTheLevelOffersBothDolls) {
+    struct Case {
+        double leaveAfter;
+        bool firstDollLaid;
+    };
+    for (const Case c : {Case{100, false}, Case{300, false}, Case{600, false}, Case{1000, false},
+                         Case{1500, false}, Case{100, true}, Case{300, true}, Case{700, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.leaveAfter << (c.firstDollLaid ? " after doll 1" : ""));
+        ActivitiesWorld w;
+        ASSERT_TRUE(w.game);
+        w.toSelectPage(2);
+        Level3Play play{w};
+        if (c.firstDollLaid) {
+            play.enter();
+            play.takeFromTray();
+            play.dropOn(play.scene("doll1"));
+        } else {
+            ASSERT_TRUE(w.click("lev3"));
+        }
+        w.stage.advanceMs(c.leaveAfter);
+        ASSERT_TRUE(w.click("menuBtn"));
+        ASSERT_EQ(w.screen(), "selectPage");
+        w.stage.advanceMs(650);  // the cards are live
+        play.enter();
+        w.stage.advanceMs(1500);
+        EXPECT_EQ(w.game->checkNum1, 2) << "one chain: the tray offers doll 1";
+        play.dolls();
+        EXPECT_FALSE(play.scene("doll2").lock()->filter().has_value()) << "doll 2 was laid";
+    }
 }
 
 TEST(Level3Playthrough, FromTheEntryToTheResultPanelAndTheFinalPage) {
