@@ -19,6 +19,9 @@ inline tt::test::StormTally stormOn(HotelWorld& w, uint32_t seed, const std::str
     spec.seed = seed;
     spec.area = {0, 70, 1280, 650};
     spec.live = w.root;
+    // Half the usual events: a hotel level's moves cost more (its whole screen is hit-tested),
+    // and the storm keeps within a few seconds in the sanitizer build. TT_STORM_EVENTS runs more.
+    spec.events = tt::test::stormEvents(5000);
     spec.away = [&w, screen] { return w.screen() != screen; };
     spec.comeBack = std::move(comeBack);
     const auto tally = tt::test::runStorm(w.driver, spec);
