@@ -14,6 +14,7 @@
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/services.h"
 #include "engine/render/art_cache.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/snapshot.h"
 #include "games/registry.h"
 #include "shell/desktop_assets.h"
@@ -181,16 +182,23 @@ int main(int argc, char** argv) {
     config.interstitialUnit = TT_INTERSTITIAL_UNIT;
     shell::Main menu(stage, services, ads, assets, shellLibrary, config);
 
-    auto cache = std::make_shared<engine::ArtCache>();
-    engine::FrameLoop loop(stage, *window, services.app, W, H, [&](engine::Bitmap& target) {
-        target = engine::renderStageToBitmap(stage, W, H, cache);
-    });
+    engine::FrameRenderer frames(std::make_shared<engine::ArtCache>());
+    engine::FrameLoop loop(stage, *window, services.app, W, H, [](engine::Bitmap&) {});
+    loop.drawChanges = [&](engine::Bitmap& target) { return frames.render(*stage.root(), target); };
+    bool soundPrepared = false;
     // The save dialog runs beside the loop; the game's input waits for its answer.
     loop.beforeStep = [&] {
+        // The sound device opens once the first frame is on the screen: it takes a while.
+        if (!soundPrepared && loop.framesDrawn() > 0) {
+            services.mixer.prepare();
+            soundPrepared = true;
+        }
         assets.poll();
         services.saveDialog.poll();
     };
     loop.holdInput = [&] { return services.saveDialog.waiting(); };
+    // Loads in the background and an open dialog deliver in beforeStep: the loop looks often.
+    loop.keepAwake = [&] { return assets.busy() || services.saveDialog.waiting(); };
     loop.run();
     services.mixer.stopAll();
     return 0;

@@ -63,6 +63,8 @@ class Mixer {
     virtual Playback play(const SoundRef& sound, int loops, double volume) = 0;
     // Stops every sound of this mixer. Handles of those plays become stale.
     virtual void stopAll() = 0;
+    // Gets the sound output ready ahead of the first play (opening a device takes a while).
+    virtual void prepare() {}
 
     // Looks the sound up by library name and plays it; an unknown name is refused like a null
     // sound, with its name in the message.

@@ -28,7 +28,16 @@ int sdlVolume(double volume) {
 
 class SdlMixer::State : public detail::PlaybackControl {
   public:
-    explicit State(const SdlMixerOptions& options) { open(options); }
+    explicit State(SdlMixerOptions options) : options_(std::move(options)) {
+        if (!options_.openLater) prepare();
+    }
+
+    // Opens the device the first time it is needed.
+    void prepare() {
+        if (tried_) return;
+        tried_ = true;
+        open(options_);
+    }
 
     ~State() override {
         if (!open_) return;
@@ -48,6 +57,7 @@ class SdlMixer::State : public detail::PlaybackControl {
 
     Playback play(const std::shared_ptr<State>& self, const SoundRef& sound, int loops,
                   double volume) {
+        prepare();
         const uint64_t id = nextId_++;
         if (!open_) return Playback(self, id);  // silent: the play succeeds and sounds not
         releaseFinished();
@@ -105,6 +115,9 @@ class SdlMixer::State : public detail::PlaybackControl {
         std::weak_ptr<const Sound> sound;
         ChunkPtr chunk;  // null when the sound could not be loaded
     };
+
+    SdlMixerOptions options_;
+    bool tried_ = false;
 
     void open(const SdlMixerOptions& options) {
         if (!options.driver.empty()) {
@@ -211,11 +224,17 @@ void SdlMixer::stopAll() {
     state_->stopAll();
 }
 
+void SdlMixer::prepare() {
+    state_->prepare();
+}
+
 bool SdlMixer::silent() const {
+    state_->prepare();
     return state_->silent();
 }
 
 int SdlMixer::channelCount() const {
+    state_->prepare();
     return state_->channelCount();
 }
 

@@ -87,6 +87,7 @@ class TransitionManager final : public TickSystem {
 
     void tick(int64_t nowUs) override;
     void dropOwnedBy(const Clip& subtree) override;
+    bool busy() const override { return !states_.empty() || !completions_.empty(); }
 
   private:
     struct Running {

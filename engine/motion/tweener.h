@@ -81,6 +81,7 @@ class Tweener final : public TickSystem {
 
     void tick(int64_t nowUs) override;
     void dropOwnedBy(const Clip& subtree) override;
+    bool busy() const override { return !tracks_.empty() || !completions_.empty(); }
 
   private:
     struct Group {

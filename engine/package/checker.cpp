@@ -1,6 +1,7 @@
 #include "engine/package/checker.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -389,7 +390,10 @@ CheckedPackage checkPackage(const PackageFiles& files, const CheckOptions& optio
                                   q(options.expectedName + kPackageExtension)});
     }
     // Every sound file is decoded whole, so that a damaged one is refused here and not found
-    // out while the game plays.
+    // out while the game plays. They decode side by side; one that fails is decoded again on
+    // its own for its message (the decoder's last error is shared).
+    std::vector<std::string> names;
+    std::vector<std::future<SoundRef>> decoding;
     for (const auto& [file, bytes] : files.sounds) {
         std::string name = file;
         for (const SoundDef& s : out.manifest.sounds) {
@@ -398,8 +402,17 @@ CheckedPackage checkPackage(const PackageFiles& files, const CheckOptions& optio
                 break;
             }
         }
+        names.push_back(name);
+        decoding.push_back(std::async(std::launch::async, [name, &bytes = bytes] {
+            return Sound::decode(name, bytes, nullptr);
+        }));
+    }
+    size_t index = 0;
+    for (const auto& [file, bytes] : files.sounds) {
+        const std::string& name = names[index];
+        SoundRef sound = decoding[index++].get();
         std::string error;
-        SoundRef sound = Sound::decode(name, bytes, &error);
+        if (!sound) sound = Sound::decode(name, bytes, &error);
         if (!sound) {
             const std::string prefix = "sound " + q(name) + ": ";
             if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());

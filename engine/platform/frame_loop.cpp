@@ -131,24 +131,40 @@ bool FrameLoop::step() {
     }
     if (stage_.dirty()) {
         stage_.clearDirty();
-        draw_(frame_);
+        if (drawChanges) {
+            const std::vector<PixelRect> changed = drawChanges(frame_);
+            changes_.insert(changes_.end(), changed.begin(), changed.end());
+        } else {
+            draw_(frame_);
+            needsPresent_ = true;
+        }
         ++frames_;
-        needsPresent_ = true;
     }
     if (needsPresent_) {
         window_.present(frame_);
         needsPresent_ = false;
+        changes_.clear();
+    } else if (!changes_.empty()) {
+        window_.presentChanges(frame_, changes_);
+        changes_.clear();
     }
     return true;
 }
 
+int FrameLoop::sleepMs() const {
+    const int64_t now = clock_();
+    std::optional<int64_t> due = stage_.nextDueUs();
+    if (keepAwake && keepAwake()) {
+        const int64_t tick = (stage_.tickCount() + 1) * 1000000LL / Stage::kFrameRate;
+        due = due ? std::min(*due, tick) : tick;
+    }
+    if (!due) return kIdleWaitMs;
+    return static_cast<int>(std::clamp<int64_t>((*due - now + 999) / 1000, 0, kIdleWaitMs));
+}
+
 void FrameLoop::run() {
     while (step()) {
-        // Sleep until the next frame tick or the next event.
-        const int64_t now = clock_();
-        const long long nextTick = stage_.tickCount() + 1;
-        const int64_t due = nextTick * 1000000LL / Stage::kFrameRate;
-        const int waitMs = static_cast<int>(std::clamp<int64_t>((due - now) / 1000, 0, 50));
+        const int waitMs = sleepMs();
         if (waitMs > 0) window_.wait(waitMs);
     }
 }

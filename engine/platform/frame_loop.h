@@ -1,7 +1,8 @@
 #pragma once
 // The app's loop: window events become the stage's pointer and key input, the stage's clock
 // follows real time (24 frame ticks a second), and the screen is drawn only when something
-// changed.
+// changed. Between passes the loop sleeps in the window's wait until the stage next has
+// something due or an event comes: a still app takes no time.
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -28,6 +29,17 @@ public:
     bool step();
     // Called once per pass, before the clock advances (background loaders deliver here).
     std::function<void()> beforeStep;
+    // While this says so, the loop wakes at every frame tick even when the stage is still
+    // (work in the background that beforeStep delivers).
+    std::function<bool()> keepAwake;
+    // Draws only what changed and returns those areas (none: nothing changed); used instead of
+    // the draw given at construction when set.
+    std::function<std::vector<PixelRect>(Bitmap& target)> drawChanges;
+
+    // The longest the loop sleeps when nothing at all is due.
+    static constexpr int kIdleWaitMs = 500;
+    // How long the loop would sleep now.
+    int sleepMs() const;
     // While this says true (a save dialog is open), pointer and key input is kept back and
     // reaches the stage in its order once it says false; drawing, the clock and closing go on.
     std::function<bool()> holdInput;
@@ -48,6 +60,7 @@ private:
     Bitmap frame_;
     Letterbox box_;
     bool needsPresent_ = true;
+    std::vector<PixelRect> changes_;  // drawn since the last present
     bool closed_ = false;
     int frames_ = 0;
     CursorState lastCursor_;

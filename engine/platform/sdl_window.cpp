@@ -12,16 +12,16 @@ namespace engine {
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureW = 0, textureH = 0;
+    // The window's own pixels; what was shown last is still in them unless they were remade.
+    SDL_Surface* shown = nullptr;
+    int shownW = 0, shownH = 0;
+    SDL_Surface* stretched = nullptr;  // the frame scaled to a window of another size
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
     bool pendingWake = false;
 
     ~Impl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (stretched) SDL_FreeSurface(stretched);
         if (window) SDL_DestroyWindow(window);
         if (arrow) SDL_FreeCursor(arrow);
         if (hand) SDL_FreeCursor(hand);
@@ -118,13 +118,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
     if (!impl->window) {
         return fail(Failure::other, std::string("cannot open a window (") + SDL_GetError() + ")");
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
+    // Frames are drawn in memory and copied into the window's own pixels, where only what
+    // changed is sent on: no GPU pass over the whole window for every frame. The window
+    // system's own shared pixels, without SDL first starting OpenGL to see whether a texture
+    // would be faster (a tenth of a second before the first frame with a software OpenGL).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(impl->window)) {
         return fail(Failure::other,
                     std::string("cannot draw into the window (") + SDL_GetError() + ")");
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
@@ -135,13 +137,13 @@ SdlWindow::~SdlWindow() = default;
 
 int SdlWindow::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     return w;
 }
 
 int SdlWindow::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     return h;
 }
 
@@ -219,24 +221,72 @@ void SdlWindow::wait(int timeoutMs) {
 }
 
 void SdlWindow::present(const Bitmap& frame) {
+    show(frame, nullptr);
+}
+
+void SdlWindow::presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) {
+    show(frame, &changed);
+}
+
+void SdlWindow::show(const Bitmap& frame, const std::vector<PixelRect>* changed) {
     if (frame.empty()) return;
-    if (!impl_->texture || impl_->textureW != frame.width || impl_->textureH != frame.height) {
-        if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-        impl_->textureW = frame.width;
-        impl_->textureH = frame.height;
+    SDL_Surface* screen = SDL_GetWindowSurface(impl_->window);
+    if (!screen) return;
+    if (screen != impl_->shown || screen->w != impl_->shownW || screen->h != impl_->shownH) {
+        changed = nullptr;  // new pixels: all of the frame goes in
+        impl_->shown = screen;
+        impl_->shownW = screen->w;
+        impl_->shownH = screen->h;
     }
-    if (!impl_->texture) return;
-    SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
-    const Letterbox b = Letterbox::fit(frame.width, frame.height, width(), height());
+    // cairo's ARGB32 is SDL's ARGB8888; SDL only reads the pixels.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    if (screen->w == frame.width && screen->h == frame.height) {
+        if (changed) {
+            std::vector<SDL_Rect> rects;
+            rects.reserve(changed->size());
+            for (const PixelRect& r : *changed) {
+                SDL_Rect area{r.x, r.y, r.w, r.h};
+                if (r.empty() || !SDL_IntersectRect(&area, &source->clip_rect, &area)) continue;
+                SDL_BlitSurface(source, &area, screen, &area);
+                rects.push_back(area);
+            }
+            if (!rects.empty()) {
+                SDL_UpdateWindowSurfaceRects(impl_->window, rects.data(),
+                                             static_cast<int>(rects.size()));
+            }
+        } else {
+            SDL_BlitSurface(source, nullptr, screen, nullptr);
+            SDL_UpdateWindowSurface(impl_->window);
+        }
+        SDL_FreeSurface(source);
+        return;
+    }
+    // A window of another size: the frame scaled, with bars on two sides.
+    const Letterbox b = Letterbox::fit(frame.width, frame.height, screen->w, screen->h);
     SDL_Rect dst{static_cast<int>(b.offsetX), static_cast<int>(b.offsetY),
                  static_cast<int>(frame.width * b.scale + 0.5),
                  static_cast<int>(frame.height * b.scale + 0.5)};
-    SDL_SetRenderDrawColor(impl_->renderer, 0x3d, 0x2c, 0x4e, 255);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, &dst);
-    SDL_RenderPresent(impl_->renderer);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0x3d, 0x2c, 0x4e));
+    SDL_Surface*& stretched = impl_->stretched;
+    if (stretched && (stretched->w != dst.w || stretched->h != dst.h)) {
+        SDL_FreeSurface(stretched);
+        stretched = nullptr;
+    }
+    if (!stretched && dst.w > 0 && dst.h > 0) {
+        stretched = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (stretched) SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_NONE);
+    }
+    if (stretched && SDL_SoftStretchLinear(source, nullptr, stretched, nullptr) == 0) {
+        SDL_BlitSurface(stretched, nullptr, screen, &dst);
+    } else {
+        SDL_BlitScaled(source, nullptr, screen, &dst);
+    }
+    SDL_UpdateWindowSurface(impl_->window);
+    SDL_FreeSurface(source);
 }
 
 void SdlWindow::setCursor(const CursorState& cursor) {

@@ -35,10 +35,13 @@ public:
   std::optional<WindowEvent> poll() override;
   void wait(int timeoutMs) override;
   void present(const Bitmap& frame) override;
+  void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) override;
   void setCursor(const CursorState& cursor) override;
 
 private:
     struct Impl;
+    // Copies the whole picture in, or only `changed` of it when the window holds the last one.
+    void show(const Bitmap& frame, const std::vector<PixelRect>* changed);
     explicit SdlWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -6,8 +6,17 @@
 
 namespace engine {
 
+namespace {
+// The app shows its first frame before the sound device opens.
+SdlMixerOptions appMixer() {
+    SdlMixerOptions options;
+    options.openLater = true;
+    return options;
+}
+}  // namespace
+
 DesktopServices::DesktopServices()
-    : mixer_(std::make_unique<SdlMixer>()),
+    : mixer_(std::make_unique<SdlMixer>(appMixer())),
       saveDialog_(std::make_unique<DesktopSaveDialog>()),
       printJobs_(std::make_unique<CupsPrintJobFactory>()),
       urlOpener_(std::make_unique<XdgUrlOpener>()),

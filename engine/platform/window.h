@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/clip/geometry.h"
 #include "engine/render/bitmap.h"
@@ -50,6 +51,11 @@ public:
     virtual void wait(int timeoutMs) = 0;
     // Shows a picture of the layout size, scaled to the window and letterboxed.
     virtual void present(const Bitmap& frame) = 0;
+    // Shows the picture again where only `changed` differs from the one shown last.
+    virtual void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) {
+        (void)changed;
+        present(frame);
+    }
     virtual void setCursor(const CursorState& cursor) = 0;
 };
 
@@ -96,12 +102,17 @@ public:
         ++presented;
         last = frame;
     }
+    void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) override {
+        present(frame);
+        lastChanges = changed;
+    }
     void setCursor(const CursorState& c) override { cursor = c; }
 
     std::deque<WindowEvent> events;
     int presented = 0;
     long long waitedMs = 0;
     Bitmap last;
+    std::vector<PixelRect> lastChanges;  // of the last presentChanges
     CursorState cursor;
 
 private:

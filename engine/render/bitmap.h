@@ -7,6 +7,15 @@
 
 namespace engine {
 
+// A rectangle of whole pixels: columns x to x + w - 1, rows y to y + h - 1.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    int right() const { return x + w; }
+    int bottom() const { return y + h; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 struct Bitmap {
     int width = 0;
     int height = 0;

@@ -16,9 +16,6 @@ void unrefPango(PangoContext* p) {
     if (p) g_object_unref(p);
 }
 
-struct LayoutDeleter {
-    void operator()(PangoLayout* l) const { g_object_unref(l); }
-};
 struct FontDescriptionDeleter {
     void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
 };
@@ -49,6 +46,27 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 #endif
+
+void paintFilteredGroup(cairo_t* cr, const ColorMatrix& matrix, const ColorOffset& offset) {
+    PatternPtr group(cairo_pop_group(cr));
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group.get(), &surface) == CAIRO_STATUS_SUCCESS && surface) {
+        // The group's pixels, also when the target is not an image (a print page).
+        cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+            cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+            cairo_surface_flush(image);
+            applyColorFilter(cairo_image_surface_get_data(image),
+                             cairo_image_surface_get_width(image),
+                             cairo_image_surface_get_height(image),
+                             cairo_image_surface_get_stride(image), matrix, offset);
+            cairo_surface_mark_dirty(image);
+        }
+        cairo_surface_unmap_image(surface, image);
+    }
+    cairo_set_source(cr, group.get());
+    cairo_paint(cr);
+}
 
 void setSourceRgba(cairo_t* cr, uint32_t rgba) {
     cairo_set_source_rgba(cr, ((rgba >> 24) & 0xffu) / 255.0, ((rgba >> 16) & 0xffu) / 255.0,
@@ -136,24 +154,7 @@ void CairoRenderer::pushFilter(const ColorMatrix& matrix, const ColorOffset& off
 void CairoRenderer::popFilter() {
     auto level = pop(Kind::Filter);
     if (!level || !level->active) return;
-    PatternPtr group(cairo_pop_group(cr_.get()));
-    cairo_surface_t* surface = nullptr;
-    if (cairo_pattern_get_surface(group.get(), &surface) == CAIRO_STATUS_SUCCESS && surface) {
-        // The group's pixels, also when the target is not an image (a print page).
-        cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
-        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
-            cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
-            cairo_surface_flush(image);
-            applyColorFilter(cairo_image_surface_get_data(image),
-                             cairo_image_surface_get_width(image),
-                             cairo_image_surface_get_height(image),
-                             cairo_image_surface_get_stride(image), level->matrix, level->offset);
-            cairo_surface_mark_dirty(image);
-        }
-        cairo_surface_unmap_image(surface, image);
-    }
-    cairo_set_source(cr_.get(), group.get());
-    cairo_paint(cr_.get());
+    paintFilteredGroup(cr_.get(), level->matrix, level->offset);
 }
 
 bool CairoRenderer::inClip(const Rect& box) const {
@@ -193,17 +194,16 @@ void CairoRenderer::drawArt(const std::shared_ptr<const ArtStore>& store, std::s
     cairo_restore(cr_.get());
 }
 
-void CairoRenderer::drawText(std::string_view text, const TextStyle& style, const Rect& box) {
-    if (!drawing() || text.empty() || !(style.size > 0) || (style.color & 0xffu) == 0) return;
-    cairo_t* cr = cr_.get();
+CairoRenderer::LayoutPtr CairoRenderer::layoutText(std::string_view text, const TextStyle& style,
+                                                   const Rect& box) {
     std::string valid(text);
     if (!g_utf8_validate(valid.data(), static_cast<gssize>(valid.size()), nullptr)) {
         gchar* mended = g_utf8_make_valid(valid.data(), static_cast<gssize>(valid.size()));
         valid = mended;
         g_free(mended);
     }
-    pango_cairo_update_context(cr, pango_.get());
-    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_layout_new(pango_.get()));
+    pango_cairo_update_context(cr_.get(), pango_.get());
+    LayoutPtr layout(pango_layout_new(pango_.get()), g_object_unref);
     std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> font(
         pango_font_description_new());
     pango_font_description_set_family(font.get(), style.font.c_str());
@@ -217,6 +217,13 @@ void CairoRenderer::drawText(std::string_view text, const TextStyle& style, cons
     }
     pango_layout_set_alignment(layout.get(), alignmentOf(style.align));
     pango_layout_set_text(layout.get(), valid.data(), static_cast<int>(valid.size()));
+    return layout;
+}
+
+void CairoRenderer::drawText(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (!drawing() || text.empty() || !(style.size > 0) || (style.color & 0xffu) == 0) return;
+    cairo_t* cr = cr_.get();
+    LayoutPtr layout = layoutText(text, style, box);
     cairo_save(cr);
     cairo_move_to(cr, box.x, box.y);
     setSourceRgba(cr, style.color);
@@ -224,11 +231,33 @@ void CairoRenderer::drawText(std::string_view text, const TextStyle& style, cons
     cairo_restore(cr);
 }
 
+std::optional<Rect> CairoRenderer::textExtent(std::string_view text, const TextStyle& style,
+                                              const Rect& box) {
+    if (text.empty() || !(style.size > 0) || cairo_status(cr_.get()) != CAIRO_STATUS_SUCCESS) {
+        return std::nullopt;
+    }
+    cairo_save(cr_.get());
+    cairo_identity_matrix(cr_.get());
+    LayoutPtr layout = layoutText(text, style, box);
+    cairo_restore(cr_.get());
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_extents(layout.get(), &ink, &logical);
+    const double x1 = std::min(ink.x, logical.x), y1 = std::min(ink.y, logical.y);
+    const double x2 = std::max(ink.x + ink.width, logical.x + logical.width);
+    const double y2 = std::max(ink.y + ink.height, logical.y + logical.height);
+    return Rect{box.x + x1 / PANGO_SCALE, box.y + y1 / PANGO_SCALE, (x2 - x1) / PANGO_SCALE,
+                (y2 - y1) / PANGO_SCALE};
+}
+
 void CairoRenderer::drawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& box) {
     if (!drawing() || !picture || picture->empty() || box.w <= 0 || box.h <= 0 ||
         picture->width > kMaxSurfaceSide || picture->height > kMaxSurfaceSide ||
         picture->pixels.size() != static_cast<size_t>(picture->width) * picture->height ||
         !inClip(box)) {
+        return;
+    }
+    if (cache_) {
+        cache_->drawPicture(cr_.get(), picture, box);
         return;
     }
     // cairo only reads the pixels, but its surface API takes them writable.

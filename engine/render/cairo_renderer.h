@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 
 typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
 
 namespace engine {
 
@@ -34,7 +35,13 @@ class CairoRenderer final : public Renderer {
     void drawText(std::string_view text, const TextStyle& style, const Rect& box) override;
     void drawPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& box) override;
 
+    // Where drawText would put ink and lines (in the units of `box`), unscaled. Nothing for an
+    // empty text.
+    std::optional<Rect> textExtent(std::string_view text, const TextStyle& style, const Rect& box);
+
   private:
+    using LayoutPtr = std::unique_ptr<PangoLayout, void (*)(void*)>;
+    LayoutPtr layoutText(std::string_view text, const TextStyle& style, const Rect& box);
     enum class Kind { Transform, Opacity, Filter };
     struct Level {
         Kind kind = Kind::Transform;
@@ -58,6 +65,9 @@ class CairoRenderer final : public Renderer {
     std::vector<Level> levels_;
     int suppressed_ = 0;  // levels under which nothing shows (a flat transform, opacity 0)
 };
+
+// Ends the group pushed last on `cr` and paints it through the colour matrix and offset.
+void paintFilteredGroup(cairo_t* cr, const ColorMatrix& matrix, const ColorOffset& offset);
 
 // RRGGBBAA as cairo's source colour.
 void setSourceRgba(cairo_t* cr, uint32_t rgba);

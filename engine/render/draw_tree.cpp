@@ -19,20 +19,6 @@ bool drawable(const Matrix& m) {
 
 using ArtPtr = std::shared_ptr<const ArtStore>;
 
-// The art a clip draws with: its own package's, or for a clip made in code without one, the
-// package art of the nearest clip above it that has some.
-const ArtPtr& artFor(const Clip& clip, const ArtPtr& inherited) {
-    const auto& context = clip.context();
-    return context && context->art ? context->art : inherited;
-}
-
-ArtPtr artAbove(const Clip& clip) {
-    for (const Clip* at = clip.parent(); at; at = at->parent()) {
-        if (at->context() && at->context()->art) return at->context()->art;
-    }
-    return nullptr;
-}
-
 void drawGraphic(const Clip& clip, Renderer& renderer, const ArtPtr& art) {
     const Graphic* g = clip.graphic();
     if (!g) return;
@@ -86,6 +72,18 @@ void drawClip(const Clip& clip, Renderer& renderer, const Matrix& m, bool placed
 }
 
 }  // namespace
+
+const ArtPtr& artFor(const Clip& clip, const ArtPtr& inherited) {
+    const auto& context = clip.context();
+    return context && context->art ? context->art : inherited;
+}
+
+ArtPtr artAbove(const Clip& clip) {
+    for (const Clip* at = clip.parent(); at; at = at->parent()) {
+        if (at->context() && at->context()->art) return at->context()->art;
+    }
+    return nullptr;
+}
 
 void drawTree(const Clip& root, Renderer& renderer, const Matrix& base) {
     drawClip(root, renderer, base * root.localMatrix(), true, artAbove(root));

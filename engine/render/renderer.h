@@ -52,6 +52,12 @@ class Renderer {
 // the opacity group).
 void drawTree(const Clip& root, Renderer& renderer, const Matrix& base = {});
 
+// The art a clip draws with: its own package's, or for a clip made in code without one,
+// `inherited` (the package art of the nearest clip above it that has some, as artAbove finds).
+const std::shared_ptr<const ArtStore>& artFor(const Clip& clip,
+                                              const std::shared_ptr<const ArtStore>& inherited);
+std::shared_ptr<const ArtStore> artAbove(const Clip& clip);
+
 // Draws a clip's content and children in the clip's own coordinates under `base`: its own
 // position, scale, rotation, visibility and alpha are not applied (its filter and colour
 // offset are; its children's properties all are). What snapshots draw.

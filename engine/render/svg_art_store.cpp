@@ -137,6 +137,7 @@ class SvgArtStore final : public ArtStore {
         // upright picture at the transform's scale that is then painted under the transform.
         if (m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0) {
             CairoPtr own(cairo_create(cairo_get_group_target(cr)));
+            copyClip(cr, own.get());
             cairo_set_matrix(own.get(), &m);
             return renderInto(own.get(), *file, *parts);
         }
@@ -167,6 +168,28 @@ class SvgArtStore final : public ArtStore {
     }
 
   private:
+    // Gives `to` (a fresh context on the same target) the clip of `from`, so that a drawing
+    // confined there stays so.
+    static void copyClip(cairo_t* from, cairo_t* to) {
+        cairo_save(from);
+        cairo_identity_matrix(from);
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(from);
+        if (list->status == CAIRO_STATUS_SUCCESS) {
+            for (int i = 0; i < list->num_rectangles; ++i) {
+                const cairo_rectangle_t& r = list->rectangles[i];
+                cairo_rectangle(to, r.x, r.y, r.width, r.height);
+            }
+            cairo_clip(to);
+        } else {
+            double x1, y1, x2, y2;
+            cairo_clip_extents(from, &x1, &y1, &x2, &y2);
+            cairo_rectangle(to, x1, y1, x2 - x1, y2 - y1);
+            cairo_clip(to);
+        }
+        cairo_rectangle_list_destroy(list);
+        cairo_restore(from);
+    }
+
     bool renderInto(cairo_t* cr, const SvgFile& file, const RefParts& parts) const {
         GError* raw = nullptr;
         const gboolean ok =

@@ -64,6 +64,23 @@ void Stage::advanceTo(int64_t us) {
     nowUs_ = us;
 }
 
+std::optional<int64_t> Stage::nextDueUs() const {
+    const int64_t tick = tickTime(tickIndex_ + 1);
+    if (!tickHandlers_.empty()) return tick;
+    for (const TickSystem* s : systems_) {
+        if (s->busy()) return tick;
+    }
+    std::vector<const Clip*> walk{root_.get()};
+    while (!walk.empty()) {
+        const Clip* c = walk.back();
+        walk.pop_back();
+        if (c->playing_ && c->totalFrames() > 1) return tick;
+        for (const ClipPtr& child : c->children_) walk.push_back(child.get());
+    }
+    if (!queue_.empty()) return queue_.top().dueUs;
+    return std::nullopt;
+}
+
 void Stage::advanceMs(double ms) {
     advanceTo(nowUs_ + static_cast<int64_t>(ms * 1000.0 + 0.5));
 }

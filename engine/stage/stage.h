@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     virtual void tick(int64_t nowUs) = 0;
     // Ends whatever belongs to clips inside `subtree`.
     virtual void dropOwnedBy(const Clip& /*subtree*/) {}
+    // Whether the next tick has work for it.
+    virtual bool busy() const { return true; }
 };
 
 using TimerId = uint64_t;
@@ -86,6 +89,9 @@ public:
     void advanceMs(double ms);
     void advanceTicks(int ticks);  // runs exactly `ticks` frame ticks and what falls due before
     void advanceTo(int64_t us);
+    // When something is next due: the next frame tick while a clip plays or a tick handler or
+    // tick system has work, otherwise the next timer or delayed call; nothing when all is still.
+    std::optional<int64_t> nextDueUs() const;
 
     // Per-tick handlers, identified by owner and name.
     void onTick(const ClipPtr& owner, std::string name, std::function<void()> fn);

@@ -75,12 +75,54 @@ TEST(ArtCache, RasterisesAReferenceOncePerScale) {
     EXPECT_EQ(w.counted->renders, 3);
 }
 
-TEST(ArtCache, RotatedArtIsDrawnFromItsVectors) {
-    CacheWorld w;
-    w.button->setRotation(20);
-    w.frames(3);
-    EXPECT_EQ(w.cache->stats().rasterisations, 0u);
-    EXPECT_EQ(w.cache->stats().vectorDraws, 3u);
+// The largest difference of one channel between two pictures of the same size, and how many
+// pixels differ by more than `by`.
+struct Difference {
+    int worst = 0;
+    size_t over = 0;
+};
+Difference differenceOf(const Bitmap& a, const Bitmap& b, int by) {
+    Difference d;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        int here = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            here = std::max(here, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xffu) -
+                                           static_cast<int>((b.pixels[i] >> shift) & 0xffu)));
+        }
+        d.worst = std::max(d.worst, here);
+        d.over += here > by;
+    }
+    return d;
+}
+
+TEST(ArtCache, RotatedAndMirroredArtIsPaintedFromItsUprightRaster) {
+    struct Case {
+        const char* what;
+        double x, y, rotation, scaleX;
+    };
+    const Case cases[] = {{"rotated", 0, 0, 20, 1}, {"rotated and mirrored", 250, 30, 15, -1}};
+    for (const Case& c : cases) {
+        CacheWorld w;
+        w.button->setX(c.x);
+        w.button->setY(c.y);
+        w.button->setRotation(c.rotation);
+        w.button->setScaleX(c.scaleX);
+        w.frames(2);
+        const Bitmap cached = w.frame();
+        EXPECT_EQ(w.cache->stats().rasterisations, 1u) << c.what;
+        EXPECT_EQ(w.cache->stats().rasterDraws, 3u) << c.what;
+        EXPECT_EQ(w.counted->renders, 1) << c.what << ": librsvg drew it once, upright";
+        // Only the soft edges, resampled, differ from the art drawn from its vectors.
+        const Bitmap vector = renderStageToBitmap(w.stage, 320, 160);
+        const Difference d = differenceOf(cached, vector, 48);
+        EXPECT_LE(d.over, 40u) << c.what << " (worst " << d.worst << ")";
+        // The button's centre, at (150, 50) of the art, turns about the clip's origin.
+        const double r = c.rotation * M_PI / 180, cx = 150 * c.scaleX, cy = 50;
+        const double x = c.x + cx * std::cos(r) - cy * std::sin(r);
+        const double y = c.y + cx * std::sin(r) + cy * std::cos(r);
+        const Rgba middle = pixel(cached, static_cast<int>(x * 1.6), static_cast<int>(y * 1.354));
+        EXPECT_TRUE(near(middle, kGreen, 0)) << c.what;
+    }
 }
 
 TEST(ArtCache, CachedPixelsMatchTheVectorDrawing) {

@@ -19,6 +19,7 @@
 #include "engine/testing/driver.h"
 #include "games/registry.h"
 #include "tests/support/close_button.h"
+#include "tests/support/frame_check.h"
 
 namespace tt::test {
 
@@ -33,6 +34,7 @@ struct GameWorld {
     engine::GameModules modules;
     engine::GameEnv env{stage, fakes.services(), tweens, transitions};
     engine::Driver driver{stage};
+    FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
     engine::ClipPtr area;
     engine::ClipPtr root;
     Root* game = nullptr;
@@ -87,10 +89,12 @@ struct GameWorld {
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/<prefix>_<name>.png,
     // for people to look at, and checks that nothing on it that takes presses lies under the
-    // launcher's close button.
+    // launcher's close button and that the app's frame, redrawn where things changed, shows the
+    // same as a full redraw.
     void renderScreen(const std::string& name) {
         checkCloseButton(prefix.substr(0, prefix.find('_')), prefix + "_" + name, root, area,
                          knownUnderClose);
+        frames.expectLikeAFullRedraw(prefix + "_" + name);
         const auto dir = std::filesystem::path(TT_BUILD_DIR) / "screens";
         std::filesystem::create_directories(dir);
         auto error = engine::writePng(engine::renderStageToBitmap(stage, 1280, 720, cache),

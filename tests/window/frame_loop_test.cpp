@@ -1,7 +1,9 @@
 // The frame loop with a fake window and a virtual clock.
+#include "engine/platform/frame_loop.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/frame_loop.h"
+#include <functional>
 
 namespace engine {
 namespace {
@@ -126,4 +128,65 @@ TEST(WindowSize, Parsing) {
 }
 
 }  // namespace
+TEST(FrameLoop, AStillStageSleepsUntilWhatIsDueNext) {
+    struct Case {
+        const char* what;
+        std::function<void(LoopWorld&)> set;
+        int sleepMs;
+    };
+    const Case cases[] = {
+        {"nothing due", [](LoopWorld&) {}, FrameLoop::kIdleWaitMs},
+        {"a timer in 300 ms",
+         [](LoopWorld& w) {
+             w.stage.startTimer({300, 1, {}}, [](int) {});
+         },
+         300},
+        {"a tick handler", [](LoopWorld& w) { w.stage.onTick(w.stage.root(), "t", [] {}); }, 42},
+        {"work in the background", [](LoopWorld& w) { w.loop.keepAwake = [] { return true; }; },
+         42},
+    };
+    for (const Case& c : cases) {
+        LoopWorld w;
+        w.loop.step();
+        c.set(w);
+        EXPECT_EQ(w.loop.sleepMs(), c.sleepMs) << c.what;
+    }
+}
+
+TEST(FrameLoop, AfterASleepInputIsTimedFromNow) {
+    LoopWorld w;
+    w.loop.step();
+    w.nowUs = 10'000'000;  // ten seconds asleep
+    double firedAt = -1;
+    w.window.events.push_back(WindowEvent::pointer(WindowEvent::Type::PointerMove, {5, 5}));
+    w.window.events.push_back(WindowEvent::pointer(WindowEvent::Type::PointerDown, {5, 5}));
+    w.window.events.push_back(WindowEvent::pointer(WindowEvent::Type::PointerUp, {5, 5}));
+    w.stage.root()->on(PointerEvent::Press, "start", [&](const PointerInfo&) {
+        w.stage.startTimer({100, 1, {}}, [&](int) { firedAt = w.stage.nowMs(); });
+    });
+    w.loop.step();
+    EXPECT_LT(firedAt, 0) << "not at once: the timer starts now";
+    w.nowUs += 100'000;
+    w.loop.step();
+    EXPECT_DOUBLE_EQ(firedAt, 10'100);
+}
+
+TEST(FrameLoop, OnlyTheChangedAreasAreShownAgain) {
+    LoopWorld w;
+    std::vector<PixelRect> next{{0, 0, 1280, 838}};
+    w.loop.drawChanges = [&](Bitmap&) { return next; };
+    w.loop.step();
+    EXPECT_EQ(w.window.presented, 1);
+    next = {{10, 20, 30, 40}};
+    w.stage.markDirty();
+    w.loop.step();
+    EXPECT_EQ(w.window.presented, 2);
+    ASSERT_EQ(w.window.lastChanges.size(), 1u);
+    EXPECT_EQ(w.window.lastChanges[0], (PixelRect{10, 20, 30, 40}));
+    next.clear();
+    w.stage.markDirty();
+    w.loop.step();
+    EXPECT_EQ(w.window.presented, 2) << "a draw that changed nothing is not shown";
+}
+
 }  // namespace engine

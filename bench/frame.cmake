@@ -1,0 +1,5 @@
+# The app's frames on the real packages, and the packages' loads.
+tt_add_bench(frame_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/frame_bench.cpp
+  LIBS shell_core engine_render engine_package engine_motion engine_testing games_all)
+target_compile_definitions(frame_bench PRIVATE TT_BUILD_DIR="${CMAKE_BINARY_DIR}")
+add_dependencies(frame_bench tidytown)

@@ -1,0 +1,229 @@
+// The cost of the app's frames on the real packages: the launcher's menu alone and with each
+// game open (at its loading screen and at the first screen after it), drawn whole with the art
+// cache warm and cold, against two measures taken in the same run: the floor of one memcpy of
+// the frame, and a naive draw that renders every SVG with librsvg on every frame. Then one
+// carried tool moving over an open game (only what changed drawn), the same at other window
+// sizes, and each package's load with the heap it leaves.
+//
+// Run: build/bench/frame_bench (--benchmark_filter=REGEX to choose). Each runs five times; read
+// the medians.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/motion/transitions.h"
+#include "engine/motion/tweener.h"
+#include "engine/package/package_loader.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/snapshot.h"
+#include "engine/testing/driver.h"
+#include "games/registry.h"
+#include "shell/desktop_assets.h"
+#include "shell/main_menu.h"
+
+namespace {
+
+using namespace engine;
+
+const std::filesystem::path kAppDir = std::filesystem::path(TT_BUILD_DIR) / "app";
+const char* const kGames[] = {"111", "112", "113", "114"};
+const char* const kNames[] = {"hotel", "chores", "park", "activities"};
+
+// The launcher on the app's files, headless, with a virtual clock.
+struct Launcher {
+    Stage stage;
+    Tweener tweens{stage};
+    TransitionManager transitions{stage};
+    FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
+    GameModules modules;
+    GameEnv env{stage, fakes.services(), tweens, transitions};
+    shell::FakeAdService ads{[this] { return stage.nowMs(); }};
+    std::unique_ptr<shell::DesktopAssets> assets;
+    std::unique_ptr<shell::Main> main;
+    Driver driver{stage};
+
+    Launcher(int w, int h) {
+        games::registerGames(modules);
+        assets = std::make_unique<shell::DesktopAssets>(kAppDir, env, modules);
+        auto library = shell::loadShellLibrary(kAppDir);
+        if (!library) throw std::runtime_error("no launcher files in " + kAppDir.string());
+        shell::MainConfig c;
+        c.W = w;
+        c.H = h;
+        main = std::make_unique<shell::Main>(stage, fakes.services(), ads, *assets, library, c);
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 5000 && assets->busy(); ++i) {
+            assets->poll();
+            if (assets->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Opens a game from its icon and lets `ms` of its time pass.
+    void open(size_t game, double ms) {
+        driver.clickOn(main->iconHolders()[game]);
+        settle();
+        stage.advanceMs(ms);
+    }
+};
+
+struct Scene {
+    std::string name;
+    int game = -1;  // -1: the menu alone
+    double ms = 0;
+};
+
+std::vector<Scene> scenes() {
+    std::vector<Scene> out{{"menu", -1, 0}};
+    for (int g = 0; g < 4; ++g) {
+        out.push_back({std::string(kNames[g]) + "_loading", g, 500});
+        out.push_back({std::string(kNames[g]) + "_first_screen", g, 6000});
+    }
+    return out;
+}
+
+std::unique_ptr<Launcher> launch(const Scene& s, int w, int h) {
+    auto l = std::make_unique<Launcher>(w, h);
+    if (s.game >= 0) l->open(static_cast<size_t>(s.game), s.ms);
+    return l;
+}
+
+std::string sizeName(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+void memcpyFloor(benchmark::State& state, int w, int h) {
+    std::vector<uint32_t> from(static_cast<size_t>(w) * h, 0xff336699u), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void warmFrame(benchmark::State& state, Scene s, int w, int h) {
+    auto l = launch(s, w, h);
+    FrameRenderer frames;
+    frames.setIncremental(false);
+    Bitmap frame(w, h);
+    frames.render(*l->stage.root(), frame);
+    frames.render(*l->stage.root(), frame);
+    for (auto _ : state) frames.render(*l->stage.root(), frame);
+    state.counters["drawn"] = static_cast<double>(frames.stats().drawn);
+    state.counters["covered"] = static_cast<double>(frames.stats().covered);
+    state.counters["groups"] = static_cast<double>(frames.stats().groups);
+    state.counters["resampled"] = static_cast<double>(frames.stats().resampled);
+}
+
+void coldFrame(benchmark::State& state, Scene s, int w, int h) {
+    auto l = launch(s, w, h);
+    Bitmap frame(w, h);
+    for (auto _ : state) {
+        FrameRenderer frames;
+        frames.render(*l->stage.root(), frame);
+    }
+}
+
+// Every SVG rendered with librsvg and every picture scaled, every frame: no cache at all.
+void naiveFrame(benchmark::State& state, Scene s, int w, int h) {
+    auto l = launch(s, w, h);
+    for (auto _ : state) benchmark::DoNotOptimize(renderStageToBitmap(l->stage, w, h));
+}
+
+// A tool carried over the open game: a piece of its art following a path of moves.
+void carriedTool(benchmark::State& state, Scene s, int w, int h) {
+    auto l = launch(s, w, h);
+    const ClipRef game = l->main->game1().game();
+    auto art = game ? game.lock()->context()->art : nullptr;
+    auto g = std::make_shared<Graphic>();
+    g->kind = GraphicKind::Box;
+    g->box = {0, 0, 40, 40};
+    g->color = 0xe63946ff;
+    ClipPtr tool = l->stage.createContainer("tool", g);
+    l->stage.root()->addChild(tool);
+    FrameRenderer frames;
+    Bitmap frame(w, h);
+    frames.render(*l->stage.root(), frame);
+    frames.render(*l->stage.root(), frame);
+    double x = 100;
+    long long pixels = 0, n = 0;
+    for (auto _ : state) {
+        x = x > w - 140 ? 100 : x + 7;
+        tool->setX(x);
+        tool->setY(h / 2.0 + (static_cast<int>(x) % 40));
+        for (const PixelRect& r : frames.render(*l->stage.root(), frame)) {
+            pixels += static_cast<long long>(r.w) * r.h;
+        }
+        ++n;
+    }
+    state.counters["changed_px"] = n ? static_cast<double>(pixels) / n : 0;
+}
+
+// One package read, checked and built, and the heap a game open in the launcher holds.
+void loadPackage(benchmark::State& state, int game) {
+    const auto file = kAppDir / "games" / (std::string(kGames[game]) + ".pack");
+    for (auto _ : state) {
+        auto out = loadPackageFile(file);
+        if (!out.value) state.SkipWithError(out.error.message.c_str());
+        benchmark::DoNotOptimize(out.value);
+    }
+    Scene s{kNames[game], game, 6000};
+    malloc_trim(0);
+    const size_t before = mallinfo2().uordblks;
+    {
+        auto l = launch(s, 1280, 838);
+        FrameRenderer frames;
+        Bitmap frame(1280, 838);
+        frames.render(*l->stage.root(), frame);
+        state.counters["heap_MB_open"] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+    }
+    state.counters["heap_MB_before"] = static_cast<double>(before) / (1 << 20);
+}
+
+void registerAll() {
+    const auto add = [](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), fn)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    };
+    const int W = 1280, H = 838;
+    add("floor_memcpy/" + sizeName(W, H), [=](benchmark::State& st) { memcpyFloor(st, W, H); });
+    for (const Scene& s : scenes()) {
+        add("warm/" + s.name, [=](benchmark::State& st) { warmFrame(st, s, W, H); });
+        add("cold/" + s.name, [=](benchmark::State& st) { coldFrame(st, s, W, H); });
+        add("naive/" + s.name, [=](benchmark::State& st) { naiveFrame(st, s, W, H); });
+    }
+    const Scene tool{"hotel_first_screen", 0, 6000};
+    add("carried_tool/" + sizeName(W, H), [=](benchmark::State& st) { carriedTool(st, tool, W, H); });
+    const int sizes[][2] = {{800, 480}, {1920, 1257}, {2560, 1676}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        const std::string at = sizeName(w, h);
+        add("floor_memcpy/" + at, [=](benchmark::State& st) { memcpyFloor(st, w, h); });
+        add("warm/menu/" + at, [=](benchmark::State& st) { warmFrame(st, Scene{"menu"}, w, h); });
+        add("warm/hotel_first_screen/" + at,
+            [=](benchmark::State& st) { warmFrame(st, tool, w, h); });
+        add("carried_tool/" + at, [=](benchmark::State& st) { carriedTool(st, tool, w, h); });
+    }
+    for (int g = 0; g < 4; ++g) {
+        add(std::string("load/") + kNames[g], [=](benchmark::State& st) { loadPackage(st, g); });
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
