@@ -15,9 +15,7 @@ namespace hotel::test {
 
 inline tt::test::StormTally stormOn(HotelWorld& w, uint32_t seed, const std::string& screen,
                                     std::function<void()> comeBack) {
-    // A storm's tens of thousands of ticks are not drawn: the playthroughs check the drawing,
-    // and drawing every tick here would take the storm far beyond a few seconds.
-    w.stage.removeSystem(&w.frames);
+    w.stopDrawingFrames();
     tt::test::StormSpec spec;
     spec.seed = seed;
     spec.area = {0, 70, 1280, 650};
