@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/clip/clip.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace shell {
 

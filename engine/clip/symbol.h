@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/clip/geometry.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/clip/symbol.h"
 #include "engine/package/background_loader.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

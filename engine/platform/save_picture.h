@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/save_dialog.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/clip/geometry.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 #include "engine/stage/stage.h"
 
 namespace engine {

@@ -24,7 +24,7 @@
 
 #include "engine/clip/geometry.h"
 #include "engine/render/art_store.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 #include "engine/render/cairo_util.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/clip/color.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 
 #include "engine/clip/clip.h"
 #include "engine/render/art_cache.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 #include "engine/render/cairo_util.h"
 
 namespace engine {

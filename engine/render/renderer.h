@@ -9,7 +9,7 @@
 #include "engine/clip/color.h"
 #include "engine/clip/geometry.h"
 #include "engine/clip/symbol.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/clip/geometry.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -29,7 +29,7 @@ struct ArrowSpot {
 ArrowSpot arrowSpot(int frame) {
     if (frame == 2) return {640, 300};   // the bin
     if (frame == 3) return {615, 300};   // the basket
-    if (frame == 4) return {55, 300};    // the vacuum cleaner
+    if (frame == 4) return {55, 352};    // on the vacuum cleaner, its hotspot over it
     if (frame == 14) return {420, 400};  // the fifth decoration's place
     return {610, 262};                   // the tool in the assistant's hand
 }
@@ -385,6 +385,14 @@ void Bedroom::onEnter() {
     find("panel001.r02").gotoAndStop(1);
     // The carrier's tip stays under the pointer: it lets presses through to the room's things.
     g_.carrier().find("hitMc").setPressable(false);
+    wireOnce(
+        find("finalMc.nextBut"), "nextBut",
+        [this] {
+            g_.rollsound1();
+            appear1();
+            g_.leadOn("selectpage");
+        },
+        PointerEvent::Press);
     after(500, "feedFunc_1");
     listen(PointerEvent::Press, "clickFunc3", [this](const PointerInfo& p) { clickFunc3(p); });
     listen(PointerEvent::Move, "moveFun31", [this](const PointerInfo& p) { moveFun31(p); });
@@ -425,13 +433,7 @@ void Bedroom::clickFunc3(const PointerInfo& info) {
     }
     if (pressDecorations(target)) return;
     if (pressTools(target)) return;
-    if (g_.menuButton(info.targetName)) return;
-    const ClipRef next = find("finalMc.nextBut");
-    if (target && target == next.lock() && next.buttonMode()) {
-        g_.rollsound1();
-        appear1();
-        g_.root().gotoAndStop("selectpage");
-    }
+    g_.menuButton(info.targetName);
 }
 
 // Thing, piece of rubbish, garment and decoration k: a pick or a put-down.

@@ -190,6 +190,7 @@ void ChoresGame::enterSelectPage() {
 }
 
 void ChoresGame::gameselect0b(const std::string& clicked) {
+    if (justLedOn()) return;
     static constexpr std::array<std::pair<const char*, const char*>, 3> cards{
         {{"level1Mc", "page1"}, {"level2Mc", "page2"}, {"level3Mc", "page3"}}};
     for (const auto& [card, page] : cards) {
@@ -206,6 +207,7 @@ void ChoresGame::gameselect0b(const std::string& clicked) {
 
 void ChoresGame::enterLevel(const LevelPage& page) {
     const std::string label = page.label;
+    // The kitchen's entry is its own; the other three pages share the root's part of it.
     if (label == "page2") {
         kitchen_->enter();
         return;
@@ -213,20 +215,14 @@ void ChoresGame::enterLevel(const LevelPage& page) {
     root().stop();
     restartMusic(page.track, kMusicVolume);
     playEntryAnimation(find("maskAnim"));
-    if (label != "page2") {
-        countM = 0;
-        countdream = 0;
-        find("barMc").gotoAndStop(1);
-    }
+    countM = 0;
+    countdream = 0;
+    find("barMc").gotoAndStop(1);
     ClipRef panel = find("textmc");
     panel.setX(page.panelX);
     panel.setY(page.panelY);
     panel.gotoAndStop(2);
     decorative(find("starmc1a"));
-    if (label == "page2") {
-        // The kitchen's carrier follows from the entry on, showing nothing, pointer shown.
-        followPointer(false);
-    }
     ClipRef menu = find(page.menuButton);
     menu.setButtonMode(true);
     menu.setChildrenPressable(false);
@@ -248,6 +244,15 @@ bool ChoresGame::menuButton(const std::string& pressed) {
     // Leaving the page stops its loops and removes its handlers (each level's leave()).
     root().gotoAndStop("selectpage");
     return true;
+}
+
+void ChoresGame::leadOn(const std::string& label) {
+    ledOnAtMs_ = stage().nowMs();
+    root().gotoAndStop(label);
+}
+
+bool ChoresGame::justLedOn() const {
+    return stage().nowMs() - ledOnAtMs_ < kDoubleClickMs;
 }
 
 // ---- end page --------------------------------------------------------------------------------
@@ -272,7 +277,9 @@ void ChoresGame::enterEndPage() {
     };
     for (const Btn& b : buttons) {
         ClipRef c = find(b.name);
-        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
+        wireButton(c, b.handler, [this, fn = b.fn] {
+            if (!justLedOn()) (this->*fn)();
+        });
         hoverControl(c);
     }
 }

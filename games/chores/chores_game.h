@@ -70,6 +70,11 @@ class ChoresGame : public games::GameRoot {
     void printFunc();
     // A press on a level's menu button: true when it left the level.
     bool menuButton(const std::string& pressed);
+    // A level's closing panel leads on to `label` by its next button. What that screen shows
+    // under the button takes no click for a double click's time, so that a double click on the
+    // button does not go on into the level choice's card or the end page's buttons.
+    void leadOn(const std::string& label);
+    static constexpr double kDoubleClickMs = 500;
 
     // Effect sounds, each only while effects are on.
     void rollsound1();
@@ -125,6 +130,9 @@ class ChoresGame : public games::GameRoot {
     void enterScreen(const std::string& label, int frame) override;
 
   private:
+    // Whether a panel's next button led onto this screen less than a double click ago.
+    bool justLedOn() const;
+    double ledOnAtMs_ = -1e9;
     std::shared_ptr<Kitchen> kitchen_;  // the kitchen page's steps and handlers
     void enterLoading();
     void enterStartPage();

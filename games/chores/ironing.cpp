@@ -69,6 +69,13 @@ void ChoresIroning::onEnter() {
     game_.decorative(game_.carrier());
     game_.decorative(find("wash002"));
     game_.decorative(find("barMc"));
+    wireOnce(
+        next, "nextBut",
+        [this] {
+            game_.rollsound1();
+            game_.leadOn("endpage");
+        },
+        PointerEvent::Press);
     later(500, &ChoresIroning::washFuncc_1);
     listen(PointerEvent::Release, "clickFunc05", [this](const PointerInfo&) { clickFunc05(); });
     listen(PointerEvent::Press, "clickFunc5", [this](const PointerInfo& i) { clickFunc5(i); });
@@ -143,12 +150,7 @@ void ChoresIroning::clickFunc5(const PointerInfo& info) {
         return;
     }
     if (shelfPick(p) || shelfDrop()) return;
-    if (game_.menuButton(p)) return;
-    ClipRef next = find("finalMc.nextBut");
-    if (p == "nextBut" && next.buttonMode()) {
-        game_.rollsound1();
-        game_.root().gotoAndStop("endpage");
-    }
+    game_.menuButton(p);
 }
 
 bool ChoresIroning::shelfPick(const std::string& pressed) {

@@ -129,6 +129,10 @@ bool Kitchen::tipOver(const ClipRef& zone) const {
     return g_.hand().tipOverlaps(zone);
 }
 
+void Kitchen::closeViewShows(bool shown) {
+    for (const char* c : kCloseViewHides) find(c).setVisible(shown);
+}
+
 void Kitchen::zoomSceneTo(bool close) {
     games::zoomScene(g_.env(), find("kitchenMc"), close ? kCloseX : kNormalX,
                      close ? kCloseY : kNormalY, close ? kCloseScale : kNormalScale, 0.7);
@@ -230,6 +234,13 @@ void Kitchen::onEnter() {
     find("tool_3").gotoAndStop(2);
     find("tool_3").setVisible(false);
     find("kitchenMc.itemM1").gotoAndStop("end");
+    wireOnce(
+        find("finalMc.nextBut"), "nextBut",
+        [this] {
+            g_.rollsound1();
+            g_.leadOn("selectpage");
+        },
+        PointerEvent::Press);
     later(500, &Kitchen::dt1_Fun01);
     listen(PointerEvent::Press, "DownFun01", [this](const PointerInfo& i) { DownFun01(i); });
     listen(PointerEvent::Release, "UpFun01", [this](const PointerInfo& i) { UpFun01(i); });
@@ -322,9 +333,7 @@ void Kitchen::dt1_Fun07() {
 
 void Kitchen::zoomFun01() {
     g_.appear1sound();
-    for (const char* c : kCloseViewHides) {
-        find(c).setVisible(false);
-    }
+    closeViewShows(false);
     zoomSceneTo(true);
     later(1000, &Kitchen::dt1_Fun08, 1);
 }
@@ -351,9 +360,7 @@ void Kitchen::dt1_Fun010() {
 
 void Kitchen::dt1_Fun011() {
     g_.appear1sound();
-    for (const char* c : kCloseViewHides) {
-        find(c).setVisible(true);
-    }
+    closeViewShows(true);
     find("kitchenMc.itemM1").gotoAndStop("end");
     modelTo(2);
     ClipRef nested = find("kitchenMc.modelMc.modelMc");
@@ -412,9 +419,7 @@ void Kitchen::dt1_Fun018() {
 
 void Kitchen::dt1_Fun019() {
     g_.appear1sound();
-    for (const char* c : kCloseViewHides) {
-        find(c).setVisible(true);
-    }
+    closeViewShows(true);
     zoomSceneTo(false);
     games::slide(env(), find("tool_4"), -200, std::nullopt);
     games::slide(env(), find("tool_5"), -200, std::nullopt);
@@ -497,474 +502,5 @@ void Kitchen::dt1_Fun028() {
     games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
     later(1400, &Kitchen::dt1_Fun04);
 }
-
-// ---- the skip button ---------------------------------------------------------------------
-
-void Kitchen::skipAway() {
-    ClipRef skip = find("skip01");
-    skip.setPressable(false);
-    games::slide(env(), skip, std::nullopt, 600);
-}
-
-void Kitchen::skipPressed() {
-    ClipRef skip = find("skip01");
-    g_.rollsound1();
-    if (LevNum == 1) {
-        g_.stopFun1();
-        g_.appear1sound();
-        arrow(1);
-        find("starmc1a").gotoAndStop(2);
-        g_.praise(1);
-        find("barMc").gotoAndStop(1);
-        modelTo(1);
-        find("kitchenMc.pipe01").gotoAndStop(1);
-        countt1 = 0;
-        skipval1 = 1;
-        sinkClip().gotoAndStop(15);
-        find("kitchenMc.itemM1").gotoAndStop("end");
-        games::slide(env(), skip, std::nullopt, 600);
-        ClipRef tub = find("kitchenMc.tubMc1");
-        tub.gotoAndStop(13);
-        tub.setButtonMode(false);
-        ClipRef rack = find("kitchenMc.tubMc2");
-        rack.gotoAndStop(1);
-        for (int k = 1; k <= kDishes; ++k) {
-            tub.find("item" + std::to_string(k)).setVisible(false);
-            ClipRef item = rack.find("item" + std::to_string(k));
-            item.setVisible(true);
-            item.gotoAndStop(3);
-        }
-        // The tools of the dish in work go; none of them stays live.
-        for (const char* t : {"tool_1", "tool_2"}) find(t).setButtonMode(false);
-        for (const char* h : {"hit11", "hit12", "hit13"})
-            find("arrowMc").find(h).setButtonMode(false);
-        if (std::abs(find("kitchenMc").scaleX() - kNormalScale) > 0.01) {
-            g_.appear1sound();
-            for (const char* c : kCloseViewHides) {
-                find(c).setVisible(true);
-            }
-            zoomSceneTo(false);
-            games::slide(env(), find("tool_1"), 1000, std::nullopt);
-            games::slide(env(), find("tool_2"), 1000, std::nullopt);
-        }
-        skip.setPressable(false);
-        g_.showersoundChannel.stop();
-        g_.watersoundChannel.stop();
-        g_.shower2soundChannel.stop();
-        later(3000, &Kitchen::dt1_Fun028);
-    } else if (LevNum == 3) {
-        g_.stopFun1();
-        g_.appear1sound();
-        find("starmc1a").gotoAndStop(2);
-        arrow(1);
-        g_.praise(1);
-        find("tool_3").gotoAndStop(2);
-        find("tool_3").setButtonMode(false);
-        find("barMc").gotoAndStop(1);
-        modelTo(3);
-        countt1 = 0;
-        sinkClip().gotoAndStop(1);
-        skipval2 = 1;
-        games::slide(env(), skip, std::nullopt, 600);
-        ClipRef rack = find("kitchenMc.tubMc2");
-        for (int k = 1; k <= kDishes; ++k) {
-            ClipRef place = find("kitchenMc.dish" + std::to_string(k));
-            place.setVisible(true);
-            place.gotoAndStop(5);
-            rack.find("item" + std::to_string(k)).setVisible(false);
-        }
-        for (const char* h : {"hit14", "hit15", "hit16", "hit17"}) {
-            find("arrowMc").find(h).setButtonMode(false);
-        }
-        games::slide(env(), rack, 600, std::nullopt);
-        ClipRef panel = find("drypanel01");
-        if (panel.find("item01").currentFrame() != 13) {
-            g_.appear1sound();
-            games::zoomOut(g_.env(), panel, 1);
-        }
-        skip.setPressable(false);
-        g_.showersoundChannel.stop();
-        g_.watersoundChannel.stop();
-        g_.shower2soundChannel.stop();
-        // The doors stand open for the level end to close them.
-        for (const char* d : {"kitchenMc.door1", "kitchenMc.door2"}) {
-            if (find(d).currentFrame() < 15) find(d).gotoAndStop(15);
-        }
-        later(3000, &Kitchen::dt1_Fun026);
-    }
-    // During the sink step there is nothing to finish: the press changes nothing more.
-}
-
-// ---- handlers ----------------------------------------------------------------------------
-
-void Kitchen::DownFun01(const PointerInfo& info) {
-    const std::string& name = info.targetName;
-    ClipRef carrier = g_.carrier();
-    ClipRef model = find("kitchenMc.modelMc");
-    // The outfit, in either order.
-    for (int piece = 1; piece <= 2; ++piece) {
-        const std::string id = "drs" + std::to_string(piece);
-        ClipRef drs = find("dre001." + id);
-        const int frame = 85 + piece;
-        if (name == id && drs.buttonMode()) {
-            g_.rollsound1();
-            drs.setButtonMode(false);
-            drs.setPressable(false);
-            arrow(20 + piece);
-            g_.startFun1();
-            carrier.gotoAndStop(frame);
-            return;
-        }
-        if (carrying(frame) && tipOver("hit")) {
-            carrier.gotoAndStop(1);
-            arrow(1);
-            drs.gotoAndStop(2);
-            if (piece == 1) {
-                model.find("dr001").gotoAndStop(1);
-            } else {
-                model.find("dr002").gotoAndStop(1);
-                model.find("dr003").gotoAndStop(1);
-            }
-            g_.stopFun1();
-            dt1_Fun027();
-            return;
-        }
-    }
-    // The step menu: only the open button is live.
-    for (int b = 1; b <= 3; ++b) {
-        const std::string id = "stepBtn" + std::to_string(b);
-        ClipRef button = find(id);
-        if (name != id || !button.buttonMode()) continue;
-        g_.rollsound1();
-        button.setButtonMode(false);
-        find("blckMc").gotoAndStop(1);
-        g_.playEntryAnimation(find("maskAnim"));
-        LevNum += 1;
-        for (int o = 1; o <= 3; ++o) {
-            ClipRef other = find("stepBtn" + std::to_string(o));
-            other.setPressable(false);
-            games::zoomOut(g_.env(), other, 1);
-        }
-        if (b == 1) {
-            later(600, &Kitchen::dt1_Fun06);
-        } else if (b == 2) {
-            modelTo(1);
-            sinkClip().gotoAndStop(15);
-            later(800, &Kitchen::dt1_Fun015);
-        } else {
-            modelTo(3);
-            later(600, &Kitchen::dt1_Fun020);
-        }
-        return;
-    }
-    // The tap of the sink step.
-    if (hotspotPressed(info, "hit18")) {
-        arrow(1);
-        find("barMc").gotoAndStop(6);
-        find("kitchenMc.pipe01").gotoAndStop(2);
-        cleaningClip().gotoAndPlay(341);
-        return;
-    }
-    if (hotspotPressed(info, "hit19")) {
-        arrow(1);
-        find("kitchenMc.pipe01").gotoAndStop(1);
-        cleaningClip().gotoAndPlay(451);
-        g_.praise(1);
-        later(3000, &Kitchen::dt1_Fun04);
-        return;
-    }
-    // The tap of the washing.
-    if (hotspotPressed(info, "hit11")) {
-        arrow(1);
-        find("barMc").gotoAndStop(6);
-        find("kitchenMc.pipe01").gotoAndStop(2);
-        ClipRef nested = model.find("modelMc");
-        nested.gotoAndPlay(2);
-        nested.find("thingsMc.t1").gotoAndPlay(2);
-        return;
-    }
-    if (hotspotPressed(info, "hit12")) {
-        arrow(1);
-        find("kitchenMc.pipe01").gotoAndStop(1);
-        model.find("modelMc").gotoAndStop(1);
-        later(800, &Kitchen::dt1_Fun014, 1);
-        return;
-    }
-    // The cupboard doors.
-    if (hotspotPressed(info, "hit14")) {
-        arrow(1);
-        find("kitchenMc.door1").gotoAndPlay(2);
-        later(800, &Kitchen::dt1_Fun022);
-        return;
-    }
-    if (hotspotPressed(info, "hit15")) {
-        arrow(1);
-        find("kitchenMc.door2").gotoAndPlay(2);
-        countt1 = 0;
-        later(800, &Kitchen::dt1_Fun023, 2);
-        return;
-    }
-    // A dirty dish out of the washing tub (dropped on release).
-    ClipRef tub = find("kitchenMc.tubMc1");
-    if (name == "tubMc1" && tub.buttonMode() && tub.currentFrame() <= kDishes) {
-        g_.rollsound1();
-        arrow(3);
-        g_.startFun1();
-        checkNum1 = tub.currentFrame();
-        tub.find("item" + std::to_string(checkNum1)).setVisible(false);
-        tub.gotoAndStop(checkNum1 + 1);
-        carrier.gotoAndStop(tub.currentFrame() + 1);
-        return;
-    }
-    // The rinsed dish, to the rack.
-    if (hotspotPressed(info, "hit13")) {
-        arrow(9);
-        g_.startFun1();
-        carrier.gotoAndStop(18 + countt1);
-        modelTo(1);
-        return;
-    }
-    if (countt1 >= 1 && carrying(18 + countt1) && tipOver("hit1")) {
-        carrier.gotoAndStop(1);
-        arrow(1);
-        ClipRef item = find("kitchenMc.tubMc2.item" + std::to_string(countt1));
-        item.setVisible(true);
-        item.gotoAndStop(3);
-        g_.stopFun1();
-        g_.praise(1);
-        if (countt1 < kDishes) {
-            if (countt1 == 5) {
-                g_.appear1sound();
-                find("skip01").setPressable(true);
-                games::slide(env(), find("skip01"), std::nullopt, 435);
-            }
-            later(3000, &Kitchen::dt1_Fun07, 1);
-        } else {
-            countt1 = 0;
-            skipAway();  // the washing is done: its skip must not act in the step menu
-            g_.appear1sound();
-            games::slide(env(), find("kitchenMc.tubMc1"), -570, std::nullopt);
-            games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
-            later(3000, &Kitchen::dt1_Fun04);
-        }
-        return;
-    }
-    // The next dish from the rack, to the drying panel.
-    if (hotspotPressed(info, "hit16")) {
-        arrow(1);
-        ClipRef rack = find("kitchenMc.tubMc2");
-        countt1 = rack.currentFrame();
-        rack.find("item" + std::to_string(countt1)).setVisible(false);
-        rack.gotoAndStop(countt1 + 1);
-        ClipRef panel = find("drypanel01");
-        panel.find("item01").gotoAndStop(countt1);
-        panel.find("item01.watt01").gotoAndStop(1);
-        games::zoomIn(g_.env(), panel, 1);
-        g_.appear1sound();
-        later(600, &Kitchen::dt1_Fun0241, 2);
-        return;
-    }
-    // The dried dish, into its cupboard place.
-    if (hotspotPressed(info, "hit17")) {
-        const int k = countt1;
-        ClipRef place = find("kitchenMc.dish" + std::to_string(k));
-        place.setVisible(true);
-        place.gotoAndStop(4);
-        find("drypanel01.item01").gotoAndStop("end");
-        arrow(1);
-        g_.startFun1();
-        carrier.gotoAndStop(31 + k);
-        games::zoomOut(g_.env(), find("drypanel01"), 1);
-        g_.appear1sound();
-        return;
-    }
-    if (countt1 >= 1 && carrying(31 + countt1)) {
-        const int k = countt1;
-        ClipRef place = find("kitchenMc.dish" + std::to_string(k));
-        if (tipOver(place)) {
-            carrier.gotoAndStop(1);
-            place.gotoAndStop(5);
-            g_.stopFun1();
-            g_.praise(1);
-            if (k < kDishes) {
-                if (k == 5) {
-                    g_.appear1sound();
-                    find("skip01").setPressable(true);
-                    games::slide(env(), find("skip01"), std::nullopt, 435);
-                }
-                later(3000, &Kitchen::dt1_Fun023, 2);
-            } else {
-                countt1 = 0;
-                skipAway();  // the drying is done: its skip must not act on the result
-                g_.appear1sound();
-                games::slide(env(), find("kitchenMc.tubMc2"), 570, std::nullopt);
-                later(3000, &Kitchen::dt1_Fun026);
-            }
-            return;
-        }
-    }
-    // The sink cleaner: offered, then dropped twice on the sink.
-    ClipRef cleaner = find("tool_4");
-    if (name == "tool_4" && cleaner.buttonMode()) {
-        g_.rollsound1();
-        cleaner.gotoAndStop(2);
-        cleaner.setButtonMode(false);
-        cleaner.setPressable(false);
-        arrow(1);
-        g_.startFun1();
-        carrier.gotoAndStop(44);
-        cleaningClip().gotoAndStop(2);
-        g_.appear1sound();
-        for (const char* c : kCloseViewHides) {
-            find(c).setVisible(false);
-        }
-        zoomSceneTo(true);
-        return;
-    }
-    if (carrying(44)) {
-        ClipRef cleaning = cleaningClip();
-        const int at = cleaning.currentFrame();
-        if ((at == 2 || at == 23) && tipOver(cleaning.find("hit1"))) {
-            carrier.gotoAndStop(1);
-            cleaning.gotoAndPlay(at == 2 ? 3 : 24);
-            g_.stopFun1();
-            return;
-        }
-    }
-    // The soap and the sponge.
-    ClipRef soap = find("tool_1");
-    if (name == "tool_1" && soap.buttonMode()) {
-        g_.rollsound1();
-        soap.gotoAndStop(2);
-        soap.setButtonMode(false);
-        soap.setPressable(false);
-        arrow(3);
-        g_.startFun1();
-        carrier.gotoAndStop(16);
-        return;
-    }
-    if (carrying(16) && tipOver("hh_hit1")) {
-        carrier.gotoAndStop(1);
-        arrow(1);
-        ClipRef liquid = find("kitchenMc.itemM1.liquid01");
-        liquid.setVisible(true);
-        liquid.gotoAndPlay(2);
-        g_.stopFun1();
-        return;
-    }
-    ClipRef sponge = find("tool_2");
-    if (name == "tool_2" && sponge.buttonMode()) {
-        g_.rollsound1();
-        sponge.gotoAndStop(2);
-        sponge.setButtonMode(false);
-        sponge.setPressable(false);
-        arrow(3);
-        g_.startFun1();
-        carrier.gotoAndStop(17);
-        find("barMc").gotoAndStop(3);
-        countt1 += 1;
-        return;
-    }
-    // The towel.
-    ClipRef towel = find("tool_3");
-    if (name == "tool_3" && towel.buttonMode()) {
-        g_.rollsound1();
-        towel.gotoAndStop(2);
-        towel.setButtonMode(false);
-        towel.setPressable(false);
-        arrow(14);
-        g_.startFun1();
-        carrier.gotoAndStop(31);
-        find("barMc").gotoAndStop(4);
-        return;
-    }
-    if (name == "tool_5" && find("tool_5").buttonMode()) {
-        ClipRef brush = find("tool_5");
-        g_.rollsound1();
-        brush.gotoAndStop(2);
-        brush.setButtonMode(false);
-        brush.setPressable(false);
-        arrow(16);
-        g_.startFun1();
-        carrier.gotoAndStop(45);
-        find("barMc").gotoAndStop(3);
-        return;
-    }
-    if (name == "skip01" && find("skip01").pressable()) {
-        skipPressed();
-        return;
-    }
-    if (name == "menuBut02") {
-        g_.menuButton(name);
-        return;
-    }
-    if (name == "nextBut") {
-        g_.rollsound1();
-        g_.root().gotoAndStop("selectpage");
-    }
-}
-
-void Kitchen::UpFun01(const PointerInfo&) {
-    ClipRef carrier = g_.carrier();
-    const int frame = carrier.currentFrame();
-    if (frame < 3 || frame > 14) return;
-    ClipRef tub = find("kitchenMc.tubMc1");
-    if (tipOver("hh_hit1")) {
-        tub.setPressable(false);
-        tub.setButtonMode(false);
-        ClipRef dish = find("kitchenMc.itemM1");
-        dish.gotoAndStop(frame - 2);
-        ClipRef liquid = dish.find("liquid01");
-        liquid.gotoAndStop(1);
-        liquid.setVisible(false);
-        arrow(1);
-        g_.stopFun1();
-        zoomFun01();
-        return;
-    }
-    // Anywhere else the dish goes back into the tub, which stays live.
-    tub.gotoAndStop(tub.currentFrame() - 1);
-    tub.find("item" + std::to_string(checkNum1)).setVisible(true);
-    g_.stopFun1();
-    arrow(2);
-}
-
-void Kitchen::MoveFun01(const PointerInfo&) {
-    ClipRef carrier = g_.carrier();
-    ClipRef bar = find("barMc");
-    ClipRef fill = bar.find("loadClip");
-    auto fillBelowEnd = [&] { return fill.currentFrame() < kFillEnd; };
-    if (carrying(17) && tipOver("hh_hit1") && fillBelowEnd()) {
-        fill.nextFrame();
-        find("kitchenMc.itemM1.liquid01").nextFrame();
-        if (bar.currentFrame() == 2) {
-            g_.stopFun1();
-            arrow(1);
-            find("tool_2").gotoAndStop(3);
-            later(800, &Kitchen::dt1_Fun011, 1);
-        }
-    } else if (carrying(45) && fillBelowEnd() && (tipOver("hit1") || tipOver("hit2"))) {
-        carrier.find("brush").gotoAndStop(tipOver("hit1") ? 1 : 2);
-        fill.nextFrame();
-        cleaningClip().nextFrame();
-        if (bar.currentFrame() == 2) {
-            g_.stopFun1();
-            arrow(1);
-            find("tool_5").gotoAndStop(3);
-            later(800, &Kitchen::dt1_Fun019);
-        }
-    } else if (carrying(31) && tipOver("hit1") && fillBelowEnd()) {
-        fill.nextFrame();
-        find("drypanel01.item01.watt01").nextFrame();
-        if (bar.currentFrame() == 5) {
-            g_.stopFun1();
-            arrow(1);
-            later(800, &Kitchen::dt1_Fun025, 2);
-        }
-    }
-    if (const LevelPage* page = levelPage(kPage)) g_.guardPointer(*page);
-}
-
-// ---- binding -----------------------------------------------------------------------------
 
 }  // namespace chores

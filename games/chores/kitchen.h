@@ -88,8 +88,44 @@ class Kitchen : public games::LevelBase {
     bool tipOver(std::string_view path) const;
     bool tipOver(const engine::ClipRef& zone) const;
     void zoomSceneTo(bool close);
+    // What the sink's close view hides (the character and her outfit, both tubs) shown or not.
+    void closeViewShows(bool shown);
     void later(double ms, void (Kitchen::*step)(), int skipGuard = 0);
     void skipPressed();
+    // What a press does (see DownFun01's table).
+    void takeApron();
+    void takeGloves();
+    void takeOutfit(int piece);
+    bool putApron(const std::string& pressed);
+    bool putGloves(const std::string& pressed);
+    bool putOutfit(int piece);
+    void stepChosen();
+    void chooseWashing();
+    void chooseSink();
+    void chooseDrying();
+    void sinkTapOn();
+    void sinkTapOff();
+    void washTapOn();
+    void washTapOff();
+    void openDoor1();
+    void openDoor2();
+    bool takeDirtyDish(const std::string& pressed);
+    void takeRinsedDish();
+    bool putRinsedDish(const std::string& pressed);
+    void takeRackDish();
+    void takeDriedDish();
+    bool putDriedDish(const std::string& pressed);
+    void offerSkipAfterFive(int dish);
+    void takeCleaner();
+    bool putCleaner(const std::string& pressed);
+    void takeTool(const char* tool, int hint, int carried, int bar);
+    void takeSoap();
+    bool putSoap(const std::string& pressed);
+    void takeSponge();
+    void takeTowel();
+    void takeBrush();
+    bool skipTaken(const std::string& pressed);
+    bool menuTaken(const std::string& pressed);
     // The skip button leaves and takes no presses (its chore is done or skipped).
     void skipAway();
 

@@ -36,8 +36,8 @@ ChoresLaundry::ChoresLaundry(ChoresGame& game) : HintedLevel(game, kScreen, kArr
                                        {"washFunc_15", &ChoresLaundry::washFunc_15},
                                        {"washFunc_20", &ChoresLaundry::washFunc_20}};
     for (const Named& n : kNamed) steps().add(n.name, [this, s = n.step] { (this->*s)(); });
-    steps().callableFrom(game_, {"washFunc_9", "washFunc_11", "washFunc_13", "washFunc_15",
-                                 "washFunc_20"},
+    steps().callableFrom(game_,
+                         {"washFunc_9", "washFunc_11", "washFunc_13", "washFunc_15", "washFunc_20"},
                          [this] { return shown(); });
 }
 
@@ -236,13 +236,7 @@ void ChoresLaundry::clickFunc4(const PointerInfo& info) {
         later(3000, &ChoresLaundry::washFunc_18);
         return;
     }
-    if (game_.menuButton(p)) return;
-    ClipRef next = find("textmc.nextBut");
-    if (p == "nextBut" && next && next.buttonMode()) {
-        game_.rollsound1();
-        game_.appear1sound();
-        game_.root().gotoAndStop("page4");
-    }
+    game_.menuButton(p);
 }
 
 // ---- the steps ---------------------------------------------------------------------------
@@ -375,8 +369,14 @@ void ChoresLaundry::washFunc_23() {
     game_.showText(9);
     ClipRef next = find("textmc.nextBut");
     game_.hoverControl(next);
-    next.setButtonMode(true);
-    next.setChildrenPressable(false);
+    wireOnce(
+        next, "nextBut",
+        [this] {
+            game_.rollsound1();
+            game_.appear1sound();
+            game_.leadOn("page4");
+        },
+        PointerEvent::Press);
 }
 
 }  // namespace chores

@@ -233,6 +233,62 @@ TEST_F(BedroomTest, EffectsBackOnDuringTheCupboardTimerRestartTheTick) {
     EXPECT_TRUE(w.playing("timesnd"));
 }
 
+// The hand holds one thing. With the room zoomed, the book s08 and rubbish 6 and 7 lie where
+// the carried thing's tip meets the sound toggles, where the pointer guard hides the carrier: a
+// press on them there takes nothing while something is in hand, and the first thing still goes
+// back to its place.
+TEST_F(BedroomTest, APressOnAnotherThingWithSomethingInHandTakesNothing) {
+    struct Case {
+        const char* held;
+        int heldFrame;
+        const char* other;
+    };
+    auto tryOther = [&](const Case& c) {
+        play.pick(play.room(c.held));
+        w.stage.advanceMs(800);
+        ASSERT_EQ(carried(), c.heldFrame) << c.held;
+        const engine::ClipRef other = play.room(c.other);
+        const int otherFrame = other.currentFrame();
+        ASSERT_TRUE(w.driver.moveOver(other)) << c.other;
+        ASSERT_TRUE(w.driver.pressOn(other)) << c.other;
+        w.driver.release(w.stage.pointer());
+        EXPECT_EQ(carried(), c.heldFrame) << c.other << " taken with " << c.held << " in hand";
+        EXPECT_EQ(other.currentFrame(), otherFrame) << c.other;
+    };
+    play.opening();
+    tryOther({"s01", 46, "s08"});
+    play.putOver(play.room("s01"));
+    EXPECT_EQ(carried(), 1);
+    EXPECT_EQ(play.room("s01").currentFrame(), 3) << "the first thing went back to its place";
+    w.stage.advanceMs(800);
+    play.tidy(8);
+    EXPECT_EQ(play.room("s08").currentFrame(), 3) << "the book is taken once the hand is free";
+    for (int k : {2, 3, 4, 5, 6, 7, 9, 10}) play.tidy(k);
+    play.toRubbish();
+    for (const Case& c : {Case{"rect01", 56, "rect06"}, Case{"rect02", 57, "rect07"}}) {
+        tryOther(c);
+        play.putOver(w.find("arrowMc1.hit1"));
+        EXPECT_EQ(carried(), 1) << c.held << " went into the bin";
+        play.binPiece(c.other[5] - '0');
+        EXPECT_EQ(carried(), 1) << c.other << " is taken and binned once the hand is free";
+    }
+}
+
+// The vacuum cleaner is taken where a child sees it: a press on its picture takes it.
+TEST_F(BedroomTest, APressOnTheVacuumCleanersPictureTakesIt) {
+    play.opening();
+    play.tidyAll();
+    play.toRubbish();
+    for (int k = 1; k <= Bedroom::kRubbish; ++k) play.binPiece(k);
+    play.toGarments();
+    for (int k = 1; k <= Bedroom::kGarments; ++k) play.basketGarment(k);
+    play.toVacuum();
+    ASSERT_TRUE(w.driver.moveOver(w.find("vacum01")));
+    ASSERT_TRUE(w.driver.pressOn(w.find("vacum01")));
+    w.driver.release(w.stage.pointer());
+    EXPECT_EQ(carried(), Bedroom::kVacuumFrame);
+}
+
 // Rolling over a thing to take grows it about its own centre: it stays under the pointer, so
 // it neither flickers nor slips away from the press that follows.
 TEST_F(BedroomTest, HoverGrowthKeepsEachThingToTakeInPlace) {

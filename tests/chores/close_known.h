@@ -8,13 +8,6 @@
 
 namespace chores::test {
 
-inline const std::vector<tt::test::KnownCloseOffender> kKnownUnderClose = {
-    {"chores_3_selectpage", "level1Mc"},              // (44, 142, 232 x 280) at 1280x720 800x480
-    {"chores_3_selectpage_after_page1", "level1Mc"},  // (44, 142, 232 x 280) at 1280x720 800x480
-    {"chores_3_selectpage_after_page2", "level1Mc"},  // (44, 142, 232 x 280) at 1280x720 800x480
-    {"chores_kitchen_5_tub", "kitchenMc.tubMc1"},     // (25.25, 290.25, 207.5 x 121.5) at 800x480
-    {"chores_kitchen_6_dirty_dish",
-     "kitchenMc.tubMc1"},  // (25.25, 290.25, 207.5 x 121.5) at 800x480
-};
+inline const std::vector<tt::test::KnownCloseOffender> kKnownUnderClose = {};
 
 }  // namespace chores::test

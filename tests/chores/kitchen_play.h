@@ -125,6 +125,17 @@ struct KitchenWorld : ChoresWorld {
         stage.advanceMs(1200);
         ASSERT_TRUE(press("finalMc.nextBut"));
     }
+    // The washing and the drying each skipped after their fifth dish, the sink cleaned between:
+    // the drying's skip button is in.
+    void toDryingSkip() {
+        toWashing();
+        for (int k = 1; k <= 5; ++k) washDish();
+        press("skip01");
+        stage.advanceMs(5500);
+        sinkStep();
+        openCupboard();
+        for (int k = 1; k <= 5; ++k) dryDish(k);
+    }
     void dryDish(int k) {
         pressHotspot("hit16");
         stage.advanceMs(1300);

@@ -245,13 +245,7 @@ TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
     KitchenWorld w;
     w.toSelectPageWith(4);
     ASSERT_TRUE(w.click("level2Mc"));
-    w.toWashing();
-    for (int k = 1; k <= 5; ++k) w.washDish();
-    w.press("skip01");
-    w.stage.advanceMs(5500);
-    w.sinkStep();
-    w.openCupboard();
-    for (int k = 1; k <= 5; ++k) w.dryDish(k);
+    w.toDryingSkip();
     ASSERT_TRUE(w.press("skip01"));
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(w.find("kitchenMc.dish" + std::to_string(k)).currentFrame(), 5) << k;
@@ -296,6 +290,28 @@ TEST(ChoresKitchen, AQuickReturnRunsOnlyTheNewVisitsSteps) {
         back.stage.advanceMs(step);
         EXPECT_EQ(state(back), state(fresh)) << "at " << fresh.stage.nowMs() << " ms";
     }
+}
+
+// The result's next button acts once per showing: a double click leads to the level choice and
+// stays there, the second click does not go on to the card that comes under it.
+TEST(ChoresKitchen, ADoubleClickOnTheResultsNextButtonStaysOnTheLevelChoice) {
+    KitchenWorld w;
+    w.toSelectPageWith(2);
+    ASSERT_TRUE(w.click("level2Mc"));
+    w.toDryingSkip();
+    ASSERT_TRUE(w.press("skip01"));
+    w.releaseHere();
+    w.stage.advanceMs(4300);
+    const auto next = engine::Driver::centre(w.find("finalMc.nextBut"));
+    ASSERT_TRUE(next);
+    for (int k = 0; k < 2; ++k) {
+        w.driver.press(*next);
+        w.driver.release(*next);
+        w.stage.advanceMs(120);
+    }
+    EXPECT_EQ(w.screen(), "selectpage");
+    w.stage.advanceMs(1000);
+    EXPECT_EQ(w.screen(), "selectpage");
 }
 
 }  // namespace

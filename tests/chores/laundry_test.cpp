@@ -153,6 +153,36 @@ TEST_F(Laundry, AQuickReturnRunsOnlyTheNewVisitsSteps) {
     EXPECT_EQ(play.arrowFrame(), 2);
 }
 
+// A step that the rinse's timer end schedules belongs to that visit: leaving by the menu and
+// coming back within its 800 ms offers nothing of it in the new visit, and the new visit plays.
+TEST_F(Laundry, TheRinseTimersEndOffersNothingInAVisitThatBeganAfterIt) {
+    play.opening();
+    play.loadAll();
+    play.wash();
+    play.hot("hit17");
+    play.wait(850);
+    play.hot("hit18");
+    play.dropOnZone();
+    play.wait(49 * 1000.0 / 24 + 900);
+    play.hot("hit181");
+    play.wait(850);
+    play.hot("hit19");
+    play.wait(110 * 1000.0 / 24 + 60);
+    ASSERT_EQ(w.find("barMc").currentFrame(), 5) << "the rinse's timer has ended";
+    ASSERT_TRUE(w.click("menuBut002"));
+    ASSERT_TRUE(w.click("level3Mc"));
+    ASSERT_EQ(w.screen(), "page3");
+    play.wait(1000);
+    EXPECT_NE(play.arrowFrame(), 16);
+    EXPECT_FALSE(w.find("arrowMc2.hit110").buttonMode()) << "hit110 offered in the new visit";
+    EXPECT_EQ(play.carried(), 1);
+    play.wait(500 + 800 + 4000 + 1000 + 50 - 1000);
+    EXPECT_EQ(play.arrowFrame(), 2);
+    play.loadAll();
+    EXPECT_EQ(w.find("wash001.basketmc1").currentFrame(), 7);
+    EXPECT_EQ(play.carried(), 1) << "the hand is free after the last garment";
+}
+
 TEST_F(Laundry, TheClosingPanelLeadsToTheIroningWithoutProgress) {
     play.wholeLaundry();
     ASSERT_EQ(w.find("textmc").currentFrame(), 9);

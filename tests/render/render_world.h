@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/render/art_store.h"
-#include "engine/render/bitmap.h"
+#include "engine/clip/bitmap.h"
 #include "tests/core/world.h"
 
 namespace engine::test {
