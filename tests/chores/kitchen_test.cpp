@@ -194,6 +194,29 @@ TEST(ChoresKitchen, TheOutfitGoesOnInEitherOrderAndTheMenuWaitsForBoth) {
     EXPECT_EQ(w.game->kitchen().LevNum, 0);
 }
 
+// The hand holds one thing: with the apron in hand a press on the gloves takes nothing, the
+// apron still goes on and the gloves are still on offer after it.
+TEST(ChoresKitchen, APickWithTheApronInHandIsRefusedAndBothPiecesStillGoOn) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.stage.advanceMs(7200);
+    ASSERT_TRUE(w.press("dre001.drs1"));
+    w.releaseHere();
+    ASSERT_EQ(w.carried(), 86);
+    w.press("dre001.drs2");
+    w.releaseHere();
+    EXPECT_EQ(w.carried(), 86);
+    EXPECT_TRUE(w.find("dre001.drs2").buttonMode());
+    w.dropOn(w.zone("hit"));
+    EXPECT_EQ(w.carried(), 1);
+    ASSERT_TRUE(w.press("dre001.drs2"));
+    w.releaseHere();
+    EXPECT_EQ(w.carried(), 87);
+    w.dropOn(w.zone("hit"));
+    w.stage.advanceMs(1900);
+    EXPECT_TRUE(w.find("stepBtn1").visible());
+}
+
 TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     KitchenWorld w;
     w.enterKitchen();
