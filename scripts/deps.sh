@@ -15,7 +15,7 @@ packages=(
 if [ "${1:-}" = "--app" ]; then
   packages+=(zenity xdg-utils xdg-user-dirs)
 else
-  packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth clang libclang-rt-14-dev clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
+#include "games/common/level_motion.h"
 #include "games/park/park_game.h"
 
 namespace park {
@@ -63,75 +64,79 @@ ParkLevel1::Tool ParkLevel1::tool(int n) {
     return kTable[n - 1];
 }
 
-ParkLevel1::ParkLevel1(ParkGame& game) : game_(game) {
-    // The steps that the package's clips call by name at their stop frames.
+ParkLevel1::ParkLevel1(ParkGame& game) : LevelBase(game, kScreen), game_(game) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(game_.watersoundChannel);
+    stopsOnLeave(game_.dryersoundChannel);
     struct Named {
         const char* name;
         Step step;
     };
     static constexpr Named kNamed[] = {
-        {"funR7", &ParkLevel1::funR7},   {"funR8", &ParkLevel1::funR8},
-        {"funR10", &ParkLevel1::funR10}, {"funR12", &ParkLevel1::funR12},
-        {"funR14", &ParkLevel1::funR14}, {"funR17", &ParkLevel1::funR17},
-        {"funR19", &ParkLevel1::funR19}, {"funR21", &ParkLevel1::funR21},
-        {"funR23", &ParkLevel1::funR23}, {"funR25", &ParkLevel1::funR25},
-        {"funR27", &ParkLevel1::funR27}, {"funR29", &ParkLevel1::funR29},
-        {"funR30", &ParkLevel1::funR30}, {"funR31", &ParkLevel1::funR31},
-        {"funR32", &ParkLevel1::funR32}, {"funR33", &ParkLevel1::funR33},
-        {"funR34", &ParkLevel1::funR34},
+        {"funR1", &ParkLevel1::funR1},   {"falfun", &ParkLevel1::falfun},
+        {"funR3", &ParkLevel1::funR3},   {"funR4", &ParkLevel1::funR4},
+        {"sa1", &ParkLevel1::sa1},       {"tru1", &ParkLevel1::tru1},
+        {"fal1", &ParkLevel1::fal1},     {"funr5", &ParkLevel1::funr5},
+        {"funR5", &ParkLevel1::funR5},   {"funR7", &ParkLevel1::funR7},
+        {"funR8", &ParkLevel1::funR8},   {"funR9", &ParkLevel1::funR9},
+        {"funR10", &ParkLevel1::funR10}, {"funR11", &ParkLevel1::funR11},
+        {"funR12", &ParkLevel1::funR12}, {"funR13", &ParkLevel1::funR13},
+        {"funR14", &ParkLevel1::funR14}, {"funR15", &ParkLevel1::funR15},
+        {"funr16", &ParkLevel1::funr16}, {"funR17", &ParkLevel1::funR17},
+        {"funR18", &ParkLevel1::funR18}, {"funR19", &ParkLevel1::funR19},
+        {"funR20", &ParkLevel1::funR20}, {"funR21", &ParkLevel1::funR21},
+        {"funR22", &ParkLevel1::funR22}, {"funR23", &ParkLevel1::funR23},
+        {"funR24", &ParkLevel1::funR24}, {"funR25", &ParkLevel1::funR25},
+        {"funR26", &ParkLevel1::funR26}, {"funR27", &ParkLevel1::funR27},
+        {"funR29", &ParkLevel1::funR29}, {"funR30", &ParkLevel1::funR30},
+        {"funR31", &ParkLevel1::funR31}, {"funR32", &ParkLevel1::funR32},
+        {"funR33", &ParkLevel1::funR33}, {"funR34", &ParkLevel1::funR34},
+        {"finfun", &ParkLevel1::finfun},
     };
-    for (const Named& n : kNamed) {
-        game_.method(n.name, [this, step = n.step] { (this->*step)(); });
-    }
+    for (const Named& n : kNamed) steps().add(n.name, [this, s = n.step] { (this->*s)(); });
+    // The steps that the package's clips call by name at their stop frames.
+    steps().callableFrom(
+        game_,
+        {"funR7", "funR8", "funR10", "funR12", "funR14", "funR17", "funR19", "funR21", "funR23",
+         "funR25", "funR27", "funR29", "funR30", "funR31", "funR32", "funR33", "funR34"},
+        {});
 }
 
-bool ParkLevel1::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef ParkLevel1::find(std::string_view path) const {
-    return game_.find(path);
-}
 ClipRef ParkLevel1::toolIcon(int n) const {
     return find("sidePanelMc." + numbered("toolSc", n));
 }
 
 void ParkLevel1::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
+    after(ms, [this, step] { (this->*step)(); });
 }
 
-games::HandCarrier ParkLevel1::carrier() const {
-    return games::HandCarrier(game_.stage(), find("dragMc"), "hitMc");
+std::function<void()> ParkLevel1::thenStep(Step then) {
+    if (!then) return {};
+    // A tween outlives the visit that started it: its end keeps to that visit.
+    return [this, then, visit = game_.visit()] {
+        if (shown() && game_.visit() == visit) (this->*then)();
+    };
 }
 
 void ParkLevel1::scaleTo(const ClipRef& clip, double scale, double seconds, Step then) {
-    engine::TweenDef t;
-    t.durationSec = seconds;
-    t.scaleX = scale;
-    t.scaleY = scale;
-    if (then) t.onComplete = [this, then] { (this->*then)(); };
-    game_.env().tweens.tween(clip, t);
+    game_.env().tweens.tween(
+        clip,
+        {.durationSec = seconds, .scaleX = scale, .scaleY = scale, .onComplete = thenStep(then)});
 }
 
 void ParkLevel1::moveBin(double x, double seconds, bool strong, Step then) {
-    engine::TweenDef t;
-    t.durationSec = seconds;
-    t.x = x;
+    engine::TweenDef t{.durationSec = seconds, .x = x, .onComplete = thenStep(then)};
     if (strong) t.ease = engine::Easing::StrongOut;
-    if (then) t.onComplete = [this, then] { (this->*then)(); };
     game_.env().tweens.tween(find("dustBinMc"), t);
 }
 
 void ParkLevel1::trayTo(double x) {
-    engine::TweenDef t;
-    t.durationSec = 1;
-    t.x = x;
-    t.ease = engine::Easing::StrongOut;
-    game_.env().tweens.tween(find("sidePanelMc"), t);
+    games::slide(game_.env(), find("sidePanelMc"), x, {}, 1);
 }
 
 // ---- entry -----------------------------------------------------------------------------------
 
-void ParkLevel1::enter() {
+void ParkLevel1::onEnter() {
     game_.root().stop();
     ClipRef text = find("text1_mc");
     text.setScaleX(0);
@@ -152,21 +157,18 @@ void ParkLevel1::enter() {
         game_.decorative(find(name));
     }
     later(300, &ParkLevel1::funR1);
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Press, "downfun4", [this](const PointerInfo& i) { downfun4(i); }, owner);
-    screen->on(
-        PointerEvent::Release, "upFun5", [this](const PointerInfo&) { upFun5(); }, owner);
-    screen->on(
-        PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); }, owner);
-}
-
-void ParkLevel1::removeHandlers() {
-    auto screen = game_.stage().root();
-    screen->off(PointerEvent::Press, "downfun4");
-    screen->off(PointerEvent::Release, "upFun5");
-    screen->off(PointerEvent::Move, "moveFun1");
+    // The intro panel's next button acts once: a second press while the panel leaves would
+    // offer the litter again.
+    wireOnce(
+        find("text1_mc.nextbut2"), "nextbut2",
+        [this] {
+            game_.rollsound1();
+            falfun();
+        },
+        PointerEvent::Press);
+    listen(PointerEvent::Press, "downfun4", [this](const PointerInfo& i) { downfun4(i); });
+    listen(PointerEvent::Release, "upFun5", [this](const PointerInfo&) { upFun5(); });
+    listen(PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); });
 }
 
 // ---- the carrier -------------------------------------------------------------------------------
@@ -178,12 +180,11 @@ void ParkLevel1::StopDragFun3() {
     hand.clip().setX(1000);
 }
 
-void ParkLevel1::takeIntoHand(int frame, int hint) {
+bool ParkLevel1::takeIntoHand(int frame, int hint) {
+    if (!carrier().pickUp(frame)) return false;
     game_.rollsound();
-    games::HandCarrier hand = carrier();
-    hand.clip().gotoAndStop(frame);
-    hand.pickUp();
     find("arrMc3").gotoAndStop(hint);
+    return true;
 }
 
 // ---- press -------------------------------------------------------------------------------------
@@ -193,8 +194,7 @@ void ParkLevel1::downfun4(const PointerInfo& info) {
     ClipRef pressed = info.target;
     const bool live = info.targetButtonMode;
     if (int k = numberAfter(name, "dustR"); k >= 1 && k <= kLitter) {
-        if (!live) return;
-        takeIntoHand(k + kFirstLitterFrame - 1, 2);
+        if (!live || !takeIntoHand(k + kFirstLitterFrame - 1, 2)) return;
         pressed.gotoAndStop(kGone);
         if (k == 1) game_.panel2sound();
         moveBin(kBinIn, 0.5, true);
@@ -212,30 +212,17 @@ void ParkLevel1::downfun4(const PointerInfo& info) {
         later(200, &ParkLevel1::funR5);
         scaleTo(find("bgF"), kHorseZoom, 1);
     } else if (name == "pan1_mc" || name == "pan2_mc" || name == "pan3_mc") {
-        if (!live) return;
         static constexpr int kPanFrames[] = {kPan1, kPan2, kPan3};
+        if (!live || !takeIntoHand(kPanFrames[name[3] - '1'], 2)) return;
         pressed.setVisible(false);
-        takeIntoHand(kPanFrames[name[3] - '1'], 2);
         game_.panel2sound();
         moveBin(kBinIn, 0.5, true);
-    } else if (name == "nextbut1") {
-        game_.rollsound1();
-        game_.selectNo1 = 1;
-        pressed.setPressable(false);
-        removeHandlers();
-        game_.root().gotoAndStop("selectPage");
-    } else if (name == "nextbut2") {
-        game_.rollsound1();
-        falfun();
-    } else if (name == "nextbut3") {
-        game_.rollsound1();
-        fal1();
     }
 }
 
 void ParkLevel1::pickTool(int n, const ClipRef& icon) {
     const Tool t = tool(n);
-    takeIntoHand(t.carried, t.hint);
+    if (!takeIntoHand(t.carried, t.hint)) return;
     icon.gotoAndStop(n == 1 ? kIconDone : kIconInHand);
     icon.setPressable(false);
     trayTo(kTrayOut);
@@ -257,8 +244,7 @@ void ParkLevel1::upFun5() {
             StopDragFun3();
             arrow.gotoAndStop(1);
             find("dustBinMc." + numbered("dustR", k) + "hit").gotoAndPlay(2);
-            // The sparkle plays before funR4's screen check, so this delay has none.
-            game_.stage().callLater(600, game_.root().lock(), [this] { funR4(); });
+            later(600, &ParkLevel1::funR4);
         } else {
             StopDragFun3();
             find("bgF." + numbered("dustR", k)).gotoAndStop(kOffered);
@@ -368,12 +354,7 @@ void ParkLevel1::bubble() {
     game_.bubblesound();
     ClipRef b = find("drmMc2");
     b.gotoAndStop(3);
-    engine::TransitionDef zoom;
-    zoom.kind = engine::TransitionKind::Zoom;
-    zoom.direction = engine::TransitionDirection::In;
-    zoom.durationSec = 0.5;
-    zoom.ease = engine::Easing::StrongOut;
-    game_.env().transitions.start(b, zoom);
+    games::zoomIn(game_.env(), b, 0.5);
 }
 
 void ParkLevel1::toolDone(int n) {
@@ -410,7 +391,16 @@ void ParkLevel1::funR4() {
     game_.panel2sound();
     moveBin(-500, 1.7, true, &ParkLevel1::sa1);
     find("text1_mc").gotoAndStop(2);
-    game_.hoverControl(find("text1_mc.nextbut3"));
+    ClipRef next = find("text1_mc.nextbut3");
+    game_.hoverControl(next);
+    // Acts once: a second press while the panel leaves would run funr5 twice.
+    wireOnce(
+        next, "nextbut3",
+        [this] {
+            game_.rollsound1();
+            fal1();
+        },
+        PointerEvent::Press);
 }
 
 void ParkLevel1::sa1() {
@@ -565,6 +555,7 @@ void ParkLevel1::funR26() {
 void ParkLevel1::funR27() {
     if (!shown()) return;
     endChore();
+    wakePan("bgF.dust5.indust5.pan1_mc");
     find("arrMc3").gotoAndStop(8);
 }
 
@@ -583,6 +574,7 @@ void ParkLevel1::funR30() {
 void ParkLevel1::funR31() {
     if (!shown()) return;
     endChore();
+    wakePan("bgF.dust6.pan2_mc");
     find("arrMc3").gotoAndStop(9);
 }
 
@@ -598,6 +590,7 @@ void ParkLevel1::funR32() {
 void ParkLevel1::funR33() {
     if (!shown()) return;
     endChore();
+    wakePan("bgF.dust7.pan3_mc");
     find("arrMc3").gotoAndStop(10);
 }
 
@@ -610,11 +603,23 @@ void ParkLevel1::funR34() {
 void ParkLevel1::finfun() {
     ClipRef panel = find("finaltext1");
     panel.gotoAndStop(2);
-    engine::TransitionDef photo;
-    photo.kind = engine::TransitionKind::Photo;
-    photo.direction = engine::TransitionDirection::In;
-    photo.durationSec = 0.5;
-    game_.env().transitions.start(panel, photo);
+    games::photoIn(game_.env(), panel, 0.5);
+    wireOnce(
+        find("finaltext1.nextbut1"), "nextbut1",
+        [this] {
+            game_.rollsound1();
+            game_.selectNo1 = 1;
+            find("finaltext1.nextbut1").setPressable(false);
+            // Leaving the screen removes the level's handlers.
+            game_.root().gotoAndStop("selectPage");
+        },
+        PointerEvent::Press);
+}
+
+void ParkLevel1::wakePan(const char* path) {
+    ClipRef pan = find(path);
+    wake(pan);
+    pan.setButtonMode(true);
 }
 
 // ---- the level's clips -------------------------------------------------------------------------
@@ -627,6 +632,13 @@ void RandomPictureClip::constructed(engine::Clip& clip) {
 void WholeClip::arrived(engine::Clip& clip, int frame) {
     if (frame != 1) return;
     if (handPointer_) clip.setButtonMode(true);
+    clip.setChildrenPressable(false);
+}
+
+void PanClip::arrived(engine::Clip& clip, int frame) {
+    if (frame != 1) return;
+    clip.setButtonMode(true);
+    clip.setPressable(false);
     clip.setChildrenPressable(false);
 }
 

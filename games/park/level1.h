@@ -2,19 +2,20 @@
 // The park's first level, the screen "level1": the park cleaned. Five pieces of litter go to
 // the bin; the spring horse is washed with five tools while the scene is zoomed in on it; the
 // slide is cleaned with four; the leaves, the paper and a last heap each leave a pan that goes
-// to the bin. Its steps are methods of the game root too, so the package's clips call them by
-// name when they reach their stop frames.
+// to the bin. Its steps are entries of its step chain; the ones the package's clips call by name
+// at their stop frames are methods of the game root too.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/clip/clip.h"
-#include "games/common/hand_carrier.h"
+#include "games/common/level_base.h"
 
 namespace park {
 
 class ParkGame;
 
-class ParkLevel1 {
+class ParkLevel1 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "level1";
     static constexpr int kTools = 15;
@@ -23,9 +24,6 @@ class ParkLevel1 {
 
     explicit ParkLevel1(ParkGame& game);
 
-    // The screen's entry.
-    void enter();
-
     // The level's handlers on the whole screen of the app.
     void downfun4(const engine::PointerInfo& info);
     void upFun5();
@@ -33,7 +31,6 @@ class ParkLevel1 {
 
     // putDown: the carrier parked at x 1000, empty, the pointer shown (only on this screen).
     void StopDragFun3();
-    games::HandCarrier carrier() const;
 
     // What a tool is: its carrier frame, hint frame, bar frame (0: it does not rub) and tray
     // page. Tools are numbered 1 to 15.
@@ -84,26 +81,31 @@ class ParkLevel1 {
     void funR34();  // the star burst
     void finfun();  // the result panel
 
+  protected:
+    void onEnter() override;
+
   private:
     using Step = void (ParkLevel1::*)();
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
     engine::ClipRef toolIcon(int n) const;
     void later(double ms, Step step);
+    // A tween's end that runs `then` only in the visit that started the tween.
+    std::function<void()> thenStep(Step then);
     void scaleTo(const engine::ClipRef& clip, double scale, double seconds, Step then = nullptr);
     void moveBin(double x, double seconds, bool strong, Step then = nullptr);
     void trayTo(double x);
+    // A pan is live only once the step of its heap has come.
+    void wakePan(const char* path);
     // Offers tool n: the tray on its page comes in and the tool waits on frame 2.
     void offerTool(int n, bool correct = true, bool clearBubble = true);
     void pickTool(int n, const engine::ClipRef& icon);
-    void takeIntoHand(int frame, int hint);
+    // The hand holds one thing: false (and nothing changes) when something is in hand.
+    bool takeIntoHand(int frame, int hint);
     void endChore();
     void bubble();
     void toolDone(int n);
     // A rub step on `hitTarget`, advancing `stepped` below `stop`, and the fill of bar frame.
     bool rub(const engine::ClipRef& hitTarget, const engine::ClipRef& stepped, int stop,
              int barFrame);
-    void removeHandlers();
 
     ParkGame& game_;
 };
@@ -119,9 +121,9 @@ class RandomPictureClip : public engine::Behaviour {
     engine::Stage& stage_;
 };
 
-// A clip that takes presses as a whole from its first frame on (the next buttons, the pans):
-// hand pointer on, children not pressable. `handPointer` false only makes its children not
-// pressable (the spring horse).
+// A clip that takes presses as a whole from its first frame on (the next buttons): hand pointer
+// on, children not pressable. `handPointer` false only makes its children not pressable (the
+// spring horse).
 class WholeClip : public engine::Behaviour {
   public:
     explicit WholeClip(bool handPointer) : handPointer_(handPointer) {}
@@ -129,6 +131,13 @@ class WholeClip : public engine::Behaviour {
 
   private:
     bool handPointer_;
+};
+
+// A pan: whole and not pressable when it appears; the level makes it live when the step of its
+// heap comes, so that no press can take it before.
+class PanClip : public engine::Behaviour {
+  public:
+    void arrived(engine::Clip& clip, int frame) override;
 };
 
 }  // namespace park

@@ -3,30 +3,17 @@
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
 #include "games/common/level_motion.h"
+#include "games/park/level2_frames.h"
 #include "games/park/park_game.h"
 
 namespace park {
 
 using engine::ClipRef;
+using namespace level2;
 using engine::PointerEvent;
 using engine::PointerInfo;
 
 namespace {
-
-// The keypad start points of the flies: the tray from the left, the bar and panels from the
-// right.
-constexpr int kLeft = 4;
-constexpr int kRight = 6;
-
-// Carrier frames.
-constexpr int kFirstTool = 24;  // tools 1 to 5: tool number + 23
-constexpr int kHammer = 28;
-constexpr int kSixthTool = 45;
-constexpr int kPen = 51;
-constexpr int kFirstChairTool = 30;  // chair tools 1 to 3: 29 + tool
-constexpr int kFirstDeco = 52;       // decorations 1 to 5: 51 + decoration
-// The hint on the scene's chair; the hints of decorations 1 to 5 are 14 + decoration.
-constexpr int kChairHint = 2;
 
 // The frames of a hole at the end of the first, second and third tools; a crack's end.
 constexpr int kHoleBounds[] = {120, 240, 360};
@@ -68,34 +55,46 @@ int numberAfter(const std::string& name, std::string_view stem) {
 
 }  // namespace
 
-ParkLevel2::ParkLevel2(ParkGame& game) : game_(game) {
-    // The steps that the package's fills and the struck spot call by name.
+ParkLevel2::ParkLevel2(ParkGame& game) : LevelBase(game, kScreen), game_(game) {
+    useCarrier("dragMc", "hitMc");
+    stopsOnLeave(game_.dryersoundChannel);
     struct Named {
         const char* name;
         Step step;
     };
     static constexpr Named kNamed[] = {
-        {"stepone4", &ParkLevel2::stepone4},   {"stepone7", &ParkLevel2::stepone7},
-        {"stepone10", &ParkLevel2::stepone10}, {"stepone13", &ParkLevel2::stepone13},
+        {"startFun1", &ParkLevel2::startFun1}, {"stepone1", &ParkLevel2::stepone1},
+        {"stepone2", &ParkLevel2::stepone2},   {"stepone3", &ParkLevel2::stepone3},
+        {"stepone4", &ParkLevel2::stepone4},   {"stepone5", &ParkLevel2::stepone5},
+        {"stepone6", &ParkLevel2::stepone6},   {"stepone7", &ParkLevel2::stepone7},
+        {"stepone8", &ParkLevel2::stepone8},   {"stepone9", &ParkLevel2::stepone9},
+        {"stepone10", &ParkLevel2::stepone10}, {"stepone11", &ParkLevel2::stepone11},
+        {"stepone12", &ParkLevel2::stepone12}, {"stepone13", &ParkLevel2::stepone13},
+        {"stepone14", &ParkLevel2::stepone14}, {"stepone15", &ParkLevel2::stepone15},
         {"stepone16", &ParkLevel2::stepone16}, {"stepone17", &ParkLevel2::stepone17},
-        {"stepone26", &ParkLevel2::stepone26},
+        {"steptwo1", &ParkLevel2::steptwo1},   {"steptwo2", &ParkLevel2::steptwo2},
+        {"stepone18", &ParkLevel2::stepone18}, {"stepone19", &ParkLevel2::stepone19},
+        {"stepone20", &ParkLevel2::stepone20}, {"stepone21", &ParkLevel2::stepone21},
+        {"stepone22", &ParkLevel2::stepone22}, {"stepone23", &ParkLevel2::stepone23},
+        {"stepone24", &ParkLevel2::stepone24}, {"stepone25", &ParkLevel2::stepone25},
+        {"stepone26", &ParkLevel2::stepone26}, {"stepone27", &ParkLevel2::stepone27},
+        {"stepone28", &ParkLevel2::stepone28}, {"stepone29", &ParkLevel2::stepone29},
+        {"stepone30", &ParkLevel2::stepone30}, {"stepone31", &ParkLevel2::stepone31},
+        {"stepone32", &ParkLevel2::stepone32}, {"stepone33", &ParkLevel2::stepone33},
+        {"call_Fun1", &ParkLevel2::call_Fun1}, {"call_Fun2", &ParkLevel2::call_Fun2},
+        {"call_Fun3", &ParkLevel2::call_Fun3}, {"call_Fun4", &ParkLevel2::call_Fun4},
+        {"call_Fun5", &ParkLevel2::call_Fun5},
     };
-    for (const Named& n : kNamed) {
-        game_.method(n.name, [this, step = n.step] { (this->*step)(); });
-    }
+    for (const Named& n : kNamed) steps().add(n.name, [this, s = n.step] { (this->*s)(); });
+    // The steps that the package's fills and the struck spot call by name.
+    steps().callableFrom(
+        game_,
+        {"stepone4", "stepone7", "stepone10", "stepone13", "stepone16", "stepone17", "stepone26"},
+        {});
 }
 
-bool ParkLevel2::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef ParkLevel2::find(std::string_view path) const {
-    return game_.find(path);
-}
 void ParkLevel2::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
-}
-games::HandCarrier ParkLevel2::carrier() const {
-    return games::HandCarrier(game_.stage(), find("dragMc"), "hitMc");
+    after(ms, [this, step] { (this->*step)(); });
 }
 
 void ParkLevel2::setUp(const ClipRef& control) const {
@@ -111,7 +110,7 @@ void ParkLevel2::offer(const ClipRef& icon) const {
 
 // ---- entry ----------------------------------------------------------------------------------
 
-void ParkLevel2::enter() {
+void ParkLevel2::onEnter() {
     game_.root().stop();
     game_.playEntryAnimation(find("maskanim"));
     find("dreamClip").gotoAndStop("end");
@@ -129,7 +128,17 @@ void ParkLevel2::enter() {
     ClipRef text = find("text1_mc");
     text.setVisible(false);
     text.gotoAndStop(3);
-    setUp(find("text1_mc.nextbut4"));
+    ClipRef next = find("text1_mc.nextbut4");
+    setUp(next);
+    // Acts once: a second press during the panel's fly-out would run stepone1 again.
+    wireOnce(
+        next, "nextbut4",
+        [this] {
+            game_.clicksound();
+            games::flyOut(game_.env(), find("text1_mc"), kRight);
+            later(1000, &ParkLevel2::stepone1);
+        },
+        PointerEvent::Press);
     find("sidePanel").setVisible(false);
     find("toolPanel").setVisible(false);
     ClipRef up = find("sidePanel.arrowMc1");
@@ -151,14 +160,9 @@ void ParkLevel2::enter() {
     carrier().makeInert();
     for (const char* name : {"bgClip.roundClip", "barMc", "dreamClip"})
         game_.decorative(find(name));
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Press, "downfun", [this](const PointerInfo& i) { downfun(i); }, owner);
-    screen->on(
-        PointerEvent::Release, "upfun", [this](const PointerInfo&) { upfun(); }, owner);
-    screen->on(
-        PointerEvent::Move, "movefun", [this](const PointerInfo&) { movefun(); }, owner);
+    listen(PointerEvent::Press, "downfun", [this](const PointerInfo& i) { downfun(i); });
+    listen(PointerEvent::Release, "upfun", [this](const PointerInfo&) { upfun(); });
+    listen(PointerEvent::Move, "movefun", [this](const PointerInfo&) { movefun(); });
     numCheck1 = numCheck2 = 0;
     find("panMc").setVisible(false);
 }
@@ -212,122 +216,14 @@ void ParkLevel2::downfun(const PointerInfo& info) {
         scrollList(name == "arrowMc1" ? 1 : 2);
     } else if (int n = numberAfter(name, "dragClip"); n >= 1 && n <= 9) {
         if (find("sidePanel").currentFrame() == 1) pickPart(n);
-    } else if (name == "nextbut4") {
-        game_.clicksound();
-        games::flyOut(game_.env(), find("text1_mc"), kRight);
-        later(1000, &ParkLevel2::stepone1);
     } else if (name == "hitClip") {
         game_.clicksound();
         pressHotspot();
-    } else if (name == "nextbut5") {
-        finishLevel();
     }
-}
-
-void ParkLevel2::pickChairTool(int tool, const ClipRef& icon) {
-    game_.clicksound();
-    if (tool == 1) {
-        ClipRef chair = find("zoomMc.chair");
-        chair.nextFrame();
-        const int shows = chair.currentFrame();
-        // Frames 2, 4 and 6 show where the first, second and third pieces go.
-        if (shows == 2 || shows == 4 || shows == 6)
-            find("arrowMc").gotoAndStop(3 + (shows - 2) / 2);
-    } else {
-        for (int n = 1; n <= 6; ++n) find("zoomMc.s" + std::to_string(n)).nextFrame();
-    }
-    icon.nextFrame();
-    icon.setButtonMode(false);
-    games::flyOut(game_.env(), find("panMc"), kLeft);
-    startDragFun01();
-    find("dragMc").gotoAndStop(kFirstChairTool - 1 + tool);
-}
-
-void ParkLevel2::dropChairTool(int carried) {
-    const games::HandCarrier hand = carrier();
-    if (carried == kFirstChairTool) {
-        ClipRef arrow = find("arrowMc");
-        if (!hand.tipOverlaps(arrow.child("hit"))) return;
-        game_.dressupsound();
-        arrow.gotoAndStop(1);
-        ClipRef chair = find("zoomMc.chair");
-        chair.nextFrame();
-        if (chair.currentFrame() == 7) {
-            find("panMc").nextFrame();
-        } else {
-            numCheck1 = 0;
-            find("panMc.tooMc_1").gotoAndStop(1);
-        }
-        stopDragFun01();
-        later(1000, &ParkLevel2::call_Fun2);
-    } else if (carried == kFirstChairTool + 1) {
-        for (int n = 1; n <= 6; ++n) {
-            ClipRef spot = find("zoomMc.s" + std::to_string(n));
-            if (spot.currentFrame() != 2 || !hand.tipOverlaps(spot)) continue;
-            game_.dressupsound();
-            spot.gotoAndStop(3);
-            call_Fun4();
-        }
-    } else if (carried == kFirstChairTool + 2) {
-        for (int n = 1; n <= 6; ++n) {
-            ClipRef spot = find("zoomMc.s" + std::to_string(n));
-            if (spot.currentFrame() != 4 || !hand.tipOverlaps(spot)) continue;
-            game_.dressupsound();
-            spot.gotoAndPlay(4);
-            stopDragFun01();
-            later(600, &ParkLevel2::call_Fun5);
-            return;
-        }
-    }
-}
-
-void ParkLevel2::pickDecoration(int deco) {
-    game_.clicksound();
-    find("dragMc").gotoAndStop(kFirstDeco - 1 + deco);
-    startDragFun01();
-    find("arrowMc").gotoAndStop(14 + deco);
-}
-
-void ParkLevel2::dropDecoration(int deco) {
-    ClipRef arrow = find("arrowMc");
-    const bool onPlace = carrier().tipOverlaps(arrow.child("hitClip"));
-    arrow.gotoAndStop(1);
-    stopDragFun01();
-    if (!onPlace) return;  // back to the list, still live
-    game_.dressupsound();
-    ClipRef item = find("sidePanel.clip.decoMc" + std::to_string(deco));
-    item.setPressable(false);
-    item.gotoAndStop(2);
-    switch (deco) {
-        case 1:
-            find("bgClip.chaindamageMc.chaindamageMc1").gotoAndStop(4);
-            break;
-        case 2:
-            find("bgClip.horseClip").gotoAndStop(2);
-            break;
-        case 3:
-            find("bgClip.sliderClip").gotoAndStop(2);
-            break;
-        case 4:
-            find("bgClip.decoMc4").setVisible(true);
-            break;
-        default:
-            find("bgClip.bg_Mc.decoMc5").setVisible(true);
-            break;
-    }
-    checkFun();
-}
-
-void ParkLevel2::finishLevel() {
-    game_.clicksound();
-    auto screen = game_.stage().root();
-    screen->off(PointerEvent::Release, "upfun");
-    screen->off(PointerEvent::Press, "downfun");
-    screen->off(PointerEvent::Move, "movefun");
-    game_.root().gotoAndStop("finalPage");
 }
 
 void ParkLevel2::pickTool(int tool, const ClipRef& icon) {
+    if (!carrier().empty()) return;  // the hand holds one thing
     game_.clicksound();
     ClipRef carried = find("dragMc");
     carried.gotoAndStop(tool <= 5 ? tool + kFirstTool - 1 : tool == 6 ? kSixthTool : kPen);
@@ -367,15 +263,6 @@ void ParkLevel2::pickTool(int tool, const ClipRef& icon) {
             find("line1").gotoAndStop(2);
             break;
     }
-}
-
-void ParkLevel2::fadeOut(const ClipRef& clip) {
-    engine::TransitionDef fade;
-    fade.kind = engine::TransitionKind::Fade;
-    fade.direction = engine::TransitionDirection::Out;
-    fade.durationSec = 1;
-    fade.ease = engine::Easing::StrongOut;
-    game_.env().transitions.start(clip, fade);
 }
 
 void ParkLevel2::barIn(int frame) {
@@ -427,12 +314,10 @@ void ParkLevel2::scrollList(int arrow) {
     ClipRef list = side.child("clip");
     for (const Scroll& s : kScrolls) {
         if (s.panelFrame != side.currentFrame() || s.arrow != arrow || list.y() != s.from) continue;
-        engine::PropTweenDef move;
-        move.prop = engine::TweenProp::Y;
-        move.target = s.to;
-        move.durationSec = 1;
-        move.ease = engine::Easing::StrongOut;
-        game_.env().tweens.tweenProperty(list, move);
+        game_.env().tweens.tweenProperty(list, {.prop = engine::TweenProp::Y,
+                                                .target = s.to,
+                                                .durationSec = 1,
+                                                .ease = engine::Easing::StrongOut});
         if (s.arrow1 != 0) setArrow(side.child("arrowMc1"), s.arrow1 > 0);
         if (s.arrow2 != 0) setArrow(side.child("arrowMc2"), s.arrow2 > 0);
         return;
@@ -440,6 +325,7 @@ void ParkLevel2::scrollList(int arrow) {
 }
 
 void ParkLevel2::pickPart(int part) {
+    if (!carrier().empty()) return;  // the hand holds one thing
     game_.rollsound1();
     find("dragMc").gotoAndStop(kPartFrames[part - 1]);
     startDragFun01();
@@ -813,7 +699,7 @@ void ParkLevel2::stepone30() {
             break;
         case 4:
             stopDragFun01();
-            fadeOut(lines);
+            games::fadeOut(game_.env(), lines);
             later(1000, &ParkLevel2::stepone31);
             break;
         default:
@@ -832,77 +718,6 @@ void ParkLevel2::stepone32() {
     if (!shown()) return;
     zoombgoutFun();
     later(1000, &ParkLevel2::call_Fun1);
-}
-
-// ---- the chair and the decorations --------------------------------------------------------------
-
-void ParkLevel2::call_Fun1() {
-    if (!shown()) return;
-    find("arrowMc").gotoAndStop(kChairHint);
-    find("arrowMc.chairBtn").setButtonMode(true);
-}
-
-void ParkLevel2::call_Fun2() {
-    if (!shown()) return;
-    games::flyIn(game_.env(), find("panMc"), kLeft);
-    later(1000, &ParkLevel2::call_Fun3);
-}
-
-void ParkLevel2::call_Fun3() {
-    ++numCheck1;
-    ClipRef icon = find("panMc.tooMc_" + std::to_string(numCheck1));
-    icon.setButtonMode(true);
-    icon.setChildrenPressable(false);
-    icon.nextFrame();
-}
-
-void ParkLevel2::call_Fun4() {
-    if (++numCheck2 < 6) return;
-    numCheck2 = 0;
-    stopDragFun01();
-    later(1000, &ParkLevel2::call_Fun2);
-}
-
-void ParkLevel2::call_Fun5() {
-    ++numCheck2;
-    if (numCheck2 <= 5) {
-        startDragFun01();
-        find("dragMc").gotoAndStop(kFirstChairTool + 2);
-    } else if (numCheck2 == 6) {
-        later(1000, &ParkLevel2::call_Fun5);
-    } else if (numCheck2 == 7) {
-        game_.playEntryAnimation(find("maskanim"));
-        games::zoomOut(game_.env(), find("zoomMc"));
-        find("bgClip.chairMc").gotoAndStop("end");
-        later(1000, &ParkLevel2::call_Fun5);
-    } else if (numCheck2 == 8) {
-        later(1000, &ParkLevel2::stepone33);
-    }
-}
-
-void ParkLevel2::stepone33() {
-    if (!shown()) return;
-    ClipRef side = find("sidePanel");
-    side.gotoAndStop(2);
-    setArrow(side.child("arrowMc2"), false);
-    ClipRef on = side.child("arrowMc1");
-    on.setVisible(true);
-    setArrow(on, true);
-    game_.effectsound();
-    games::flyIn(game_.env(), side, kRight);
-    for (int n = 1; n <= 5; ++n) setUp(find("sidePanel.clip.decoMc" + std::to_string(n)));
-}
-
-void ParkLevel2::checkFun() {
-    if (!shown()) return;
-    for (int n = 1; n <= 5; ++n) {
-        if (find("sidePanel.clip.decoMc" + std::to_string(n)).currentFrame() != 2) return;
-    }
-    game_.giftsound();
-    ClipRef panel = find("text1_mc");
-    games::flyIn(game_.env(), panel, kRight);
-    panel.gotoAndStop(4);
-    setUp(find("text1_mc.nextbut5"));
 }
 
 }  // namespace park

@@ -2,25 +2,22 @@
 // The park's second level, the screen "level2": the park scene repaired in one chain of steps.
 // The scene is zoomed onto two holes and two cracks, rubbed with four tools in turn (a reward
 // bubble after the first, third and fourth), and one spot is struck twice with the hammer.
-// Its steps are the game root's methods: the fills and the struck spot call them by name.
+// Its steps are entries of its step chain; the fills and the struck spot call theirs by name.
 #include <string>
 #include <string_view>
 
 #include "engine/clip/clip.h"
-#include "games/common/hand_carrier.h"
+#include "games/common/level_base.h"
 
 namespace park {
 
 class ParkGame;
 
-class ParkLevel2 {
+class ParkLevel2 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "level2";
 
     explicit ParkLevel2(ParkGame& game);
-
-    // The screen's entry.
-    void enter();
 
     // Level state, set by the entry.
     int dreamCount = 0;  // bubbles shown; chooses the step after a bubble
@@ -42,7 +39,6 @@ class ParkLevel2 {
     // The carrier `dragMc`.
     void startDragFun01();  // pickUp
     void stopDragFun01();   // putDown
-    games::HandCarrier carrier() const;
 
     // The holes, cracks and hammer.
     void stepone1();
@@ -95,10 +91,11 @@ class ParkLevel2 {
     // The side list's scroll by one of its arrows (1 forward, 2 back).
     void scrollList(int arrow);
 
+  protected:
+    void onEnter() override;
+
   private:
     using Step = void (ParkLevel2::*)();
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
     void later(double ms, Step step);
     // Hand pointer, children not pressable and the hover growth.
     void setUp(const engine::ClipRef& control) const;
@@ -107,7 +104,6 @@ class ParkLevel2 {
     void pressHotspot();
     void hotspotOn(int hint);
     void barIn(int frame);
-    void fadeOut(const engine::ClipRef& clip);
     void rubSpots(const char* first, const char* second, int bound);
     void strike(const char* blowLabel);
     void pickChairTool(int tool, const engine::ClipRef& icon);

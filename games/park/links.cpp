@@ -1,8 +1,8 @@
 #include "games/park/links.h"
 
+#include "games/build_settings.h"
 #include "games/common/more_games.h"
 #include "games/park/park_game.h"
-#include "games/build_settings.h"
 
 namespace park {
 

@@ -1,6 +1,8 @@
 #include "games/park/park_game.h"
 
 #include "engine/motion/color_adjust.h"
+#include "games/common/hand_carrier.h"
+#include "games/common/level_motion.h"
 #include "games/park/level1.h"
 #include "games/park/level2.h"
 
@@ -79,16 +81,6 @@ bool ParkGame::onLevel() const {
     return s == "level1" || s == "level2";
 }
 
-void ParkGame::flyIn(const ClipRef& clip, int startPoint, double seconds) {
-    engine::TransitionDef fly;
-    fly.kind = engine::TransitionKind::Fly;
-    fly.direction = engine::TransitionDirection::In;
-    fly.durationSec = seconds;
-    fly.ease = engine::Easing::StrongOut;
-    fly.startPoint = startPoint;
-    env().transitions.start(clip, fly);
-}
-
 void ParkGame::hoverControl(const ClipRef& control) {
     const double grow = control == find(toggles_.music) ? kMusicToggleGrowth : kHoverGrowth;
     addHover(control, grow, [this] { rollsound(); });
@@ -155,8 +147,8 @@ void ParkGame::enterSelectPage() {
     ClipRef iconMc1 = find("iconMc1");
     ClipRef iconMc2 = find("iconMc2");
     iconMc2.gotoAndStop(kCardLocked);
-    flyIn(iconMc1, 4, 0.7);
-    flyIn(iconMc2, 6, 0.7);
+    games::flyIn(env(), iconMc1, 4, 0.7);
+    games::flyIn(env(), iconMc2, 6, 0.7);
     dressupsound();
     for (const ClipRef& card : {iconMc1, iconMc2}) {
         card.setButtonMode(true);
@@ -201,9 +193,9 @@ void ParkGame::enterFinalPage() {
     ClipRef printBut = find("printBut");
     ClipRef saveBut = find("saveBut");
     ClipRef replayBut = find("replayBut");
-    flyIn(printBut, 6, 1);
-    flyIn(saveBut, 4, 1);
-    flyIn(replayBut, 6, 1);
+    games::flyIn(env(), printBut, 6, 1);
+    games::flyIn(env(), saveBut, 4, 1);
+    games::flyIn(env(), replayBut, 6, 1);
     playEntryAnimation(find("maskanim"));
     struct Btn {
         ClipRef clip;
@@ -259,16 +251,8 @@ void ParkGame::musicFun1(const std::string& pressed) {
 
 void ParkGame::mmove_Fun() {
     if (!onLevel()) return;
-    ClipRef carrier = find("dragMc");
-    ClipRef tip = carrier.child("hitMc");
-    if (engine::overlaps(tip, find(toggles_.music)) ||
-        engine::overlaps(tip, find(toggles_.effects))) {
-        carrier.setVisible(false);
-        stage().setSystemPointerVisible(true);
-    } else if (carrier && carrier.currentFrame() != 1) {
-        carrier.setVisible(true);
-        stage().setSystemPointerVisible(false);
-    }
+    games::HandCarrier(stage(), find("dragMc"), "hitMc")
+        .guard({find(toggles_.music), find(toggles_.effects)});
 }
 
 void ParkGame::bg1soundChannel() {
@@ -346,13 +330,16 @@ void bindPark(engine::GameContext& context, const engine::GameEnv& env) {
     context.classes["PortalLogoButton"] = [env](engine::Clip& c) {
         return std::make_unique<PortalLogoLink>(env, c);
     };
-    // Level 1's clips: the bubble's picture, and the next buttons, pans and horse that take
-    // presses as a whole.
+    // Level 1's clips: the bubble's picture, the next buttons and horse that take presses as a
+    // whole, and the pans, which wait for their steps.
     context.classes["RandomPictureClip"] = [env](engine::Clip&) {
         return std::make_unique<RandomPictureClip>(env.stage);
     };
-    for (const char* name : {"nextbut_292", "Symbol32_248", "Symbol46_239"}) {
-        context.classes[name] = [](engine::Clip&) { return std::make_unique<WholeClip>(true); };
+    context.classes["nextbut_292"] = [](engine::Clip&) {
+        return std::make_unique<WholeClip>(true);
+    };
+    for (const char* name : {"Symbol32_248", "Symbol46_239"}) {
+        context.classes[name] = [](engine::Clip&) { return std::make_unique<PanClip>(); };
     }
     context.classes["HorseRiding_213"] = [](engine::Clip&) {
         return std::make_unique<WholeClip>(false);

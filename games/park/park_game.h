@@ -28,8 +28,8 @@ class ParkGame : public games::GameRoot {
 
     // State held while the game is loaded.
     std::string gameName;
-    int selectNo1 = 0;  // levels finished: 0 none, 1 level 1
-    int countQ = 0;          // level 1: pieces of litter counted in the bin
+    int selectNo1 = 0;      // levels finished: 0 none, 1 level 1
+    int countQ = 0;         // level 1: pieces of litter counted in the bin
     bool horsevar = false;  // level 1: the spring horse has been pressed
     // The grey filter of locked and disabled things, built at every start-page entry.
     std::optional<engine::ColorMatrix> mColourMatrix;
@@ -87,7 +87,6 @@ class ParkGame : public games::GameRoot {
     void enterSelectPage();
     void enterFinalPage();
     std::shared_ptr<ParkLevel1> level1_;  // the screen "level1"
-    void flyIn(const engine::ClipRef& clip, int startPoint, double seconds);
     bool onLevel() const;
 
     std::shared_ptr<ParkLevel2> level2_;

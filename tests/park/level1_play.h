@@ -55,11 +55,15 @@ struct Level1Player {
         if (k == 1 && !miss) picture("2_litter");
         w.driver.release(at());
     }
-    void litter() {
-        for (int k = 1; k <= 5; ++k) {
+    // The pieces from `first` on carried to the bin, one after another.
+    void binLitter(int first = 1) {
+        for (int k = first; k <= 5; ++k) {
             carryLitter(k);
             w.stage.advanceMs(700);
         }
+    }
+    void litter() {
+        binLitter();
         w.stage.advanceMs(2500);
         picture("3_bubble");
         settle();

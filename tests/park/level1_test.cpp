@@ -195,6 +195,75 @@ TEST_F(Level1, PageSevenShowsToolFourteenDoneAndItTakesNothing) {
     EXPECT_EQ(w.find("sidePanelMc.toolSc14").currentFrame(), 4);
 }
 
+// A control acts once per showing: a second press while its panel leaves runs nothing again.
+TEST_F(Level1, ASecondPressOnTheIntroNextWhileThePanelLeavesOffersNoPieceTwice) {
+    p.settle(1500);
+    p.next("text1_mc.nextbut2");
+    w.stage.advanceMs(100);
+    ASSERT_TRUE(w.press("text1_mc.nextbut2"));  // the panel is still shrinking
+    w.driver.release(p.at());
+    w.stage.advanceMs(420);
+    ASSERT_EQ(w.find("bgF.dustR1").currentFrame(), 2);
+    ASSERT_TRUE(w.driver.pressOn(w.find("bgF.dustR1")));
+    ASSERT_EQ(p.carried(), 2);
+    w.stage.advanceMs(300);
+    // The piece in hand is not offered again, so it cannot be binned twice.
+    EXPECT_EQ(w.find("bgF.dustR1").currentFrame(), 3);
+    w.driver.bringTip(p.tip(), w.find("arrMc3.hitLc1"));
+    w.driver.release(p.at());
+    p.binLitter(2);
+    p.settle(8000);
+    EXPECT_EQ(w.game->countQ, 5);
+    EXPECT_EQ(w.find("text1_mc").currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(w.find("text1_mc").scaleX(), 1);
+}
+
+TEST_F(Level1, ASecondPressOnTheSecondNextWhileThePanelLeavesWakesNoHorseAgain) {
+    p.intro();
+    p.binLitter();
+    p.settle();
+    p.next("text1_mc.nextbut3");
+    w.stage.advanceMs(300);
+    ASSERT_TRUE(w.press("text1_mc.nextbut3"));  // the panel is still shrinking
+    w.driver.release(p.at());
+    w.stage.advanceMs(2250);
+    ASSERT_EQ(w.find("arrMc3").currentFrame(), 3);
+    w.press("bgF.horse");
+    w.driver.release(p.at());
+    ASSERT_TRUE(w.game->horsevar);
+    w.stage.advanceMs(600);
+    // funr5 ran once: neither the horse's hint nor its button mode comes back.
+    EXPECT_EQ(w.find("arrMc3").currentFrame(), 1);
+    EXPECT_FALSE(w.find("bgF.horse").buttonMode());
+}
+
+// Nothing is pressable before its step: the pan of the leaves waits for funR27, and the hand
+// holds one thing.
+TEST_F(Level1, APressOnThePanBeforeItsStepTakesNothingAndThePanIsCarriedAfter) {
+    p.intro();
+    p.litter();
+    p.horse();
+    p.slide();
+    p.dropTool(10, "bgF.dust5");
+    ASSERT_TRUE(p.take(11));
+    p.settle(1000);
+    p.rubUntil("bgF.dust5.indust5", 100, "bgF.dust5");
+    ASSERT_EQ(w.find("bgF.dust5.indust5").currentFrame(), 100);
+    engine::ClipRef pan = w.find("bgF.dust5.indust5.pan1_mc");
+    ASSERT_TRUE(pan.visible());
+    EXPECT_FALSE(pan.pressable());
+    w.driver.pressOn(pan);  // the broom still in hand, the step 500 ms away
+    w.driver.release(p.at());
+    EXPECT_EQ(p.carried(), 17);
+    w.stage.advanceMs(600);
+    EXPECT_TRUE(pan.visible());
+    EXPECT_EQ(p.carried(), 1);
+    EXPECT_TRUE(pan.pressable());
+    p.carryPan("bgF.dust5.indust5.pan1_mc");
+    EXPECT_EQ(w.find("dustBinMc").currentFrame(), 2);
+    EXPECT_EQ(w.find("sidePanelMc.toolSc12").currentFrame(), 2);
+}
+
 TEST(Level1Package, HoldsTheClipsClassesAndMethodsTheLevelNames) {
     ParkWorld w;
     ASSERT_TRUE(w.game);

@@ -47,6 +47,42 @@ TEST_F(Level2, EntrySetsTheLevelUpAndThePanelComesAfter500ms) {
     EXPECT_EQ(w.played(), std::vector<std::string>{"effect2"});
 }
 
+// A control acts once per showing: a second press during the introduction's fly-out does not
+// bring the hint over the holes back once it has been pressed.
+TEST_F(Level2, ASecondPressOnTheIntroNextDuringItsFlyOutRunsTheFirstStepOnce) {
+    w.stage.advanceMs(1600);
+    ASSERT_TRUE(w.press("text1_mc.nextbut4"));
+    p.releaseHere();
+    w.stage.advanceMs(300);
+    ASSERT_TRUE(w.press("text1_mc.nextbut4"));  // the panel is still flying out
+    p.releaseHere();
+    w.stage.advanceMs(750);
+    ASSERT_EQ(w.find("arrowMc").currentFrame(), 10);
+    p.pressHotspot();
+    EXPECT_EQ(w.find("arrowMc").currentFrame(), 1);
+    w.stage.advanceMs(400);
+    EXPECT_EQ(w.find("arrowMc").currentFrame(), 1);
+    w.stage.advanceMs(1700);
+    EXPECT_EQ(w.find("toolPanel.toolMc1").currentFrame(), 2);
+    ASSERT_TRUE(p.take("toolPanel.toolMc1"));
+    EXPECT_EQ(p.carried(), kFirstTool);
+}
+
+// The hand holds one thing: a second press on the tool while its tray flies out takes nothing
+// more (no second loop, no second bar).
+TEST_F(Level2, ASecondPressOnTheToolInHandWhileItsTrayLeavesTakesNothing) {
+    p.toFirstTool();
+    ASSERT_TRUE(w.driver.pressOn(w.find("toolPanel.toolMc1")));
+    p.releaseHere();
+    ASSERT_EQ(p.carried(), kFirstTool);
+    w.stage.advanceMs(150);
+    w.fakes.mixer.clearLog();
+    ASSERT_TRUE(w.driver.pressOn(w.find("toolPanel.toolMc1")));  // the tray still on its way
+    p.releaseHere();
+    EXPECT_EQ(w.played(), std::vector<std::string>{});
+    EXPECT_EQ(p.carried(), kFirstTool);
+}
+
 TEST_F(Level2, HotspotOnAnotherHintFrameOnlyClicks) {
     p.toFirstTool();
     ClipRef arrow = w.find("arrowMc");

@@ -1,8 +1,7 @@
 // The park's final page on its real package: saving the picture's own area, printing it over as
 // many pages as it needs, and the two link clips with the address that they build.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>

@@ -1,9 +1,8 @@
 // The park game on its real package: the loading screen, the start page, the level choice with
 // its cards, the toggles, hover growth, the pointer guard, replay, a playthrough of the screen
 // flow, and the package held against what the code names.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_library.h"
 #include "engine/motion/color_adjust.h"
@@ -395,7 +394,8 @@ TEST(ParkPlaythrough, FromTheLoadingScreenThroughBothLevelsToTheFinalPageAndBack
     w.stage.advanceMs(1100);
     w.renderScreen("6_finalpage");
 
-    const auto dir = std::filesystem::temp_directory_path() / ("park-playthrough-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("park-playthrough-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Sprocklin.jpg");
