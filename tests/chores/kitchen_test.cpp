@@ -200,17 +200,14 @@ TEST(ChoresKitchen, APickWithTheApronInHandIsRefusedAndBothPiecesStillGoOn) {
     KitchenWorld w;
     w.enterKitchen();
     w.stage.advanceMs(7200);
-    ASSERT_TRUE(w.press("dre001.drs1"));
-    w.releaseHere();
+    w.pick("dre001.drs1");
     ASSERT_EQ(w.carried(), 86);
-    w.press("dre001.drs2");
-    w.releaseHere();
+    w.pick("dre001.drs2");  // pressed, but refused
     EXPECT_EQ(w.carried(), 86);
     EXPECT_TRUE(w.find("dre001.drs2").buttonMode());
     w.dropOn(w.zone("hit"));
     EXPECT_EQ(w.carried(), 1);
-    ASSERT_TRUE(w.press("dre001.drs2"));
-    w.releaseHere();
+    w.pick("dre001.drs2");
     EXPECT_EQ(w.carried(), 87);
     w.dropOn(w.zone("hit"));
     w.stage.advanceMs(1900);
