@@ -115,18 +115,21 @@ void Kitchen::DownFun01(const PointerInfo& info) {
     // but the put-downs keep their places among the picks). A pick names the clip pressed and
     // acts while its button mode is on: the click sounds and the clip takes no more presses. A
     // hotspot names one of the hint arrow's and acts while it is live. A test looks at what is
-    // pressed or carried itself and tells whether it took the press.
+    // pressed or carried itself and tells whether it took the press. A Take is a pick or a
+    // hotspot whose act puts something in hand: with the hand full it is refused before it
+    // sounds or spends its button, so the first thing stays in hand and the second on offer.
     struct Rule {
         enum Kind { Pick, Hotspot, Test } kind;
         const char* path;  // the pick's clip, the hotspot's name on arrowMc
         void (Kitchen::*act)();
         bool (Kitchen::*test)(const std::string& pressed);
+        bool takes = false;
     };
     static constexpr Rule kRules[] = {
         // The outfit, in either order.
-        {Rule::Pick, "dre001.drs1", &Kitchen::takeApron, nullptr},
+        {Rule::Pick, "dre001.drs1", &Kitchen::takeApron, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putApron},
-        {Rule::Pick, "dre001.drs2", &Kitchen::takeGloves, nullptr},
+        {Rule::Pick, "dre001.drs2", &Kitchen::takeGloves, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putGloves},
         // The step menu: only the open button is live.
         {Rule::Pick, "stepBtn1", &Kitchen::chooseWashing, nullptr},
@@ -141,27 +144,29 @@ void Kitchen::DownFun01(const PointerInfo& info) {
         {Rule::Hotspot, "hit15", &Kitchen::openDoor2, nullptr},
         // The washing's dishes: out of the tub, rinsed to the rack.
         {Rule::Test, nullptr, nullptr, &Kitchen::takeDirtyDish},
-        {Rule::Hotspot, "hit13", &Kitchen::takeRinsedDish, nullptr},
+        {Rule::Hotspot, "hit13", &Kitchen::takeRinsedDish, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putRinsedDish},
         // The drying's dishes: from the rack to the panel, dried into the cupboard.
         {Rule::Hotspot, "hit16", &Kitchen::takeRackDish, nullptr},
-        {Rule::Hotspot, "hit17", &Kitchen::takeDriedDish, nullptr},
+        {Rule::Hotspot, "hit17", &Kitchen::takeDriedDish, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putDriedDish},
         // The tools: the sink cleaner, dropped twice on the sink; the soap, the sponge, the
         // towel and the brush.
-        {Rule::Pick, "tool_4", &Kitchen::takeCleaner, nullptr},
+        {Rule::Pick, "tool_4", &Kitchen::takeCleaner, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putCleaner},
-        {Rule::Pick, "tool_1", &Kitchen::takeSoap, nullptr},
+        {Rule::Pick, "tool_1", &Kitchen::takeSoap, nullptr, true},
         {Rule::Test, nullptr, nullptr, &Kitchen::putSoap},
-        {Rule::Pick, "tool_2", &Kitchen::takeSponge, nullptr},
-        {Rule::Pick, "tool_3", &Kitchen::takeTowel, nullptr},
-        {Rule::Pick, "tool_5", &Kitchen::takeBrush, nullptr},
+        {Rule::Pick, "tool_2", &Kitchen::takeSponge, nullptr, true},
+        {Rule::Pick, "tool_3", &Kitchen::takeTowel, nullptr, true},
+        {Rule::Pick, "tool_5", &Kitchen::takeBrush, nullptr, true},
         // The skip button and the menu button.
         {Rule::Test, nullptr, nullptr, &Kitchen::skipTaken},
         {Rule::Test, nullptr, nullptr, &Kitchen::menuTaken},
     };
     const std::string& name = info.targetName;
+    const bool handFull = !g_.hand().empty();
     for (const Rule& rule : kRules) {
+        if (rule.takes && handFull) continue;
         switch (rule.kind) {
             case Rule::Pick: {
                 const std::string_view path = rule.path;
@@ -196,8 +201,7 @@ void Kitchen::takeGloves() {
 }
 void Kitchen::takeOutfit(int piece) {
     arrow(20 + piece);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(85 + piece);
+    g_.hand().pickUp(85 + piece);
 }
 bool Kitchen::putApron(const std::string&) {
     return putOutfit(1);
@@ -297,19 +301,17 @@ void Kitchen::openDoor2() {
 bool Kitchen::takeDirtyDish(const std::string& pressed) {
     ClipRef tub = find("kitchenMc.tubMc1");
     if (pressed != "tubMc1" || !tub.buttonMode() || tub.currentFrame() > kDishes) return false;
+    if (!g_.hand().pickUp(tub.currentFrame() + 2)) return false;
     g_.rollsound1();
     arrow(3);
-    g_.startFun1();
     checkNum1 = tub.currentFrame();
     tub.find("item" + std::to_string(checkNum1)).setVisible(false);
     tub.gotoAndStop(checkNum1 + 1);
-    g_.carrier().gotoAndStop(tub.currentFrame() + 1);
     return true;
 }
 void Kitchen::takeRinsedDish() {
     arrow(9);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(18 + countt1);
+    g_.hand().pickUp(18 + countt1);
     modelTo(1);
 }
 // The skip button comes in after the fifth dish of the washing and of the drying.
@@ -363,8 +365,7 @@ void Kitchen::takeDriedDish() {
     place.gotoAndStop(4);
     find("drypanel01.item01").gotoAndStop("end");
     arrow(1);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(31 + k);
+    g_.hand().pickUp(31 + k);
     games::zoomOut(g_.env(), find("drypanel01"), 1);
     g_.appear1sound();
 }
@@ -413,8 +414,7 @@ bool Kitchen::putCleaner(const std::string&) {
 void Kitchen::takeTool(const char* tool, int hint, int carried, int bar) {
     find(tool).gotoAndStop(2);
     arrow(hint);
-    g_.startFun1();
-    g_.carrier().gotoAndStop(carried);
+    g_.hand().pickUp(carried);
     if (bar) find("barMc").gotoAndStop(bar);
 }
 void Kitchen::takeSoap() {

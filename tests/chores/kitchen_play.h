@@ -36,13 +36,17 @@ struct KitchenWorld : ChoresWorld {
         ASSERT_TRUE(press(std::string("arrowMc.") + name)) << name;
         releaseHere();
     }
+    // A press and release on an outfit piece (or anything else that is picked).
+    void pick(const char* path) {
+        ASSERT_TRUE(press(path)) << path;
+        releaseHere();
+    }
     // From the entry to the step menu: the intro and both outfit pieces.
     void dress(bool glovesFirst = false) {
         stage.advanceMs(7200);
         for (const char* piece : glovesFirst ? std::array{"dre001.drs2", "dre001.drs1"}
                                              : std::array{"dre001.drs1", "dre001.drs2"}) {
-            ASSERT_TRUE(press(piece)) << piece;
-            releaseHere();
+            pick(piece);
             dropOn(zone("hit"));
         }
         stage.advanceMs(1900);  // the step menu is in and its open button live

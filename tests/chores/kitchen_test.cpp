@@ -194,6 +194,26 @@ TEST(ChoresKitchen, TheOutfitGoesOnInEitherOrderAndTheMenuWaitsForBoth) {
     EXPECT_EQ(w.game->kitchen().LevNum, 0);
 }
 
+// The hand holds one thing: with the apron in hand a press on the gloves takes nothing, the
+// apron still goes on and the gloves are still on offer after it.
+TEST(ChoresKitchen, APickWithTheApronInHandIsRefusedAndBothPiecesStillGoOn) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.stage.advanceMs(7200);
+    w.pick("dre001.drs1");
+    ASSERT_EQ(w.carried(), 86);
+    w.pick("dre001.drs2");  // pressed, but refused
+    EXPECT_EQ(w.carried(), 86);
+    EXPECT_TRUE(w.find("dre001.drs2").buttonMode());
+    w.dropOn(w.zone("hit"));
+    EXPECT_EQ(w.carried(), 1);
+    w.pick("dre001.drs2");
+    EXPECT_EQ(w.carried(), 87);
+    w.dropOn(w.zone("hit"));
+    w.stage.advanceMs(1900);
+    EXPECT_TRUE(w.find("stepBtn1").visible());
+}
+
 TEST(ChoresKitchen, TheSkipComesAfterTheFifthDishAndFinishesTheWashing) {
     KitchenWorld w;
     w.enterKitchen();
