@@ -588,7 +588,7 @@ TEST(Level2Playthrough, FromTheEntryToTheFinalPageRenderingEachScreen) {
     for (int n = 1; n <= 3; ++n) {
         ASSERT_TRUE(w.driver.pressOn(w.find("sidePanel.clip.decoMc" + std::to_string(n))));
         w.driver.bringTip(p.tip(), w.find("arrowMc.hitClip"));
-        if (n == 2) w.renderScreen("29_deco_carried");
+        if (n == 3) w.renderScreen("29_deco_carried");
         p.releaseHere();
     }
     p.scroll(1);
