@@ -63,6 +63,10 @@ public:
     // The hover growth of the hotel's controls: the hover sound and 0.05 in both scales.
     void hoverControl(const engine::ClipRef& control);
 
+    // The two levels.
+    Page2& page2() const { return *page2_; }
+    HotelLevel1& level1() const { return *level1_; }
+
 protected:
     void enterScreen(const std::string& label, int frame) override;
 

@@ -50,7 +50,7 @@ constexpr RubPair kSofaPairs[] = {{"sobadustMc1", "bgMc.sobasprayAnim1"},
 
 }  // namespace
 
-HotelLevel1::HotelLevel1(HotelGame& game) : game_(game) {
+HotelLevel1::HotelLevel1(HotelGame& game) : LevelBase(game, kScreen), game_(game) {
     // The steps that the package's clips call by name.
     struct Named {
         const char* name;
@@ -64,23 +64,17 @@ HotelLevel1::HotelLevel1(HotelGame& game) : game_(game) {
         {"stepone34", &HotelLevel1::stepone34},
     };
     for (const Named& n : kNamed) {
-        game_.method(n.name, [this, step = n.step] { (this->*step)(); });
+        steps().add(n.name, [this, step = n.step] { (this->*step)(); });
     }
-}
-
-bool HotelLevel1::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef HotelLevel1::find(std::string_view path) const {
-    return game_.find(path);
+    steps().callableFrom(game_,
+                         {"stepone4", "stepone9", "stepone12", "stepone16", "stepone18",
+                          "stepone22", "stepone24", "stepone32", "stepone34"},
+                         [this] { return shown(); });
+    useCarrier("dragMcc", "hit");
 }
 
 void HotelLevel1::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
-}
-
-games::HandCarrier HotelLevel1::carrier() const {
-    return games::HandCarrier(game_.stage(), find("dragMcc"));
+    after(ms, [this, step] { (this->*step)(); });
 }
 
 void HotelLevel1::setUp(const ClipRef& control) {
@@ -102,7 +96,7 @@ void HotelLevel1::setUpIdle(const ClipRef& icon) {
 
 // ---- entry ---------------------------------------------------------------------------------
 
-void HotelLevel1::enter() {
+void HotelLevel1::onEnter() {
     game_.root().stop();
     game_.bgsoundChannel();
     game_.playEntryAnimation(find("maskAnim"));
@@ -131,21 +125,9 @@ void HotelLevel1::enter() {
         game_.decorative(find(name));
     }
     game_.decorative(find("starmc1"));
-    auto screen = game_.stage().root();
-    auto owner = game_.root().lock();
-    screen->on(
-        PointerEvent::Press, "downFun1", [this](const PointerInfo& i) { downFun1(i); }, owner);
-    screen->on(
-        PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); }, owner);
-    screen->on(
-        PointerEvent::Release, "upFun1", [this](const PointerInfo&) { upFun1(); }, owner);
-}
-
-void HotelLevel1::removeHandlers() {
-    auto screen = game_.stage().root();
-    screen->off(PointerEvent::Press, "downFun1");
-    screen->off(PointerEvent::Move, "moveFun1");
-    screen->off(PointerEvent::Release, "upFun1");
+    listen(PointerEvent::Press, "downFun1", [this](const PointerInfo& i) { downFun1(i); });
+    listen(PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); });
+    listen(PointerEvent::Release, "upFun1", [this](const PointerInfo&) { upFun1(); });
 }
 
 // ---- the carrier ------------------------------------------------------------------------------
@@ -171,9 +153,12 @@ void HotelLevel1::downFun1(const PointerInfo& info) {
         return std::stoi(rest);
     };
     const ClipRef carried = find("dragMcc");
+    // The hand holds one thing: a paper, the pillow, a tool or a key is taken with an empty
+    // hand only, or what is in hand would be lost.
+    const bool takes = numberAfter("paperMc") || numberAfter("toolClip") ||
+                       numberAfter("keyClip") || name == "itemClip3";
+    if (takes && !carrier().empty()) return;
     if (int n = numberAfter("paperMc"); n >= 1 && n <= 3) {
-        // A paper is taken with an empty hand only: another one in hand would be lost.
-        if (!carrier().empty()) return;
         game_.rollsound1();
         carried.gotoAndStop(n + kFirstPaper - 1);
         startDragFun01();
@@ -208,8 +193,7 @@ void HotelLevel1::downFun1(const PointerInfo& info) {
         pressHotspot();
     } else if (name == "nextBut") {
         game_.rollsound1();
-        removeHandlers();
-        game_.root().gotoAndStop("selectpage");
+        game_.root().gotoAndStop("selectpage");  // leaving removes the level's handlers
     }
 }
 

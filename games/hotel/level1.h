@@ -1,26 +1,23 @@
 #pragma once
 // The hotel's first level, the screen "level1": one hotel room, tidied (three items put away,
 // three papers binned) and then cleaned in seven parts, each after a reward bubble. Its methods
-// are the game root's: each step is registered on HotelGame by name, so the package's clips
-// (foams, fills) call them as root methods.
+// the few that the package's clips (foams, fills) call are entries of the level's chain and
+// methods of HotelGame by their names.
 #include <string>
 
 #include "engine/clip/clip.h"
-#include "games/common/hand_carrier.h"
+#include "games/common/level_base.h"
 
 namespace hotel {
 
 class HotelGame;
 
-class HotelLevel1 {
+class HotelLevel1 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "level1";
     static constexpr int kSpotClean = 150;  // a rubbed spot's clean frame
 
     explicit HotelLevel1(HotelGame& game);
-
-    // The screen's entry.
-    void enter();
 
     // The level's handlers on the whole screen of the app.
     void downFun1(const engine::PointerInfo& info);
@@ -30,7 +27,6 @@ class HotelLevel1 {
     // The carrier `dragMcc`.
     void startDragFun01();  // pickUp
     void stopDragFun01();   // putDown
-    games::HandCarrier carrier() const;
 
     // The opening.
     void dustcallFun();  // one item put away
@@ -90,10 +86,12 @@ class HotelLevel1 {
     void stepone39();
     void stepone40();
 
+  protected:
+    // The screen's entry.
+    void onEnter() override;
+
   private:
     using Step = void (HotelLevel1::*)();
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
     void later(double ms, Step step);
     // Hand pointer, children not pressable and the hover growth.
     void setUp(const engine::ClipRef& control);
@@ -112,7 +110,6 @@ class HotelLevel1 {
     // After a foam of `foams` reached its frame 21: true when no foam still waits for the
     // spray; otherwise the spray (carrier frame `carried`) is in hand again.
     bool allSprayed(std::initializer_list<const char*> foams, int carried);
-    void removeHandlers();
     // The two-tool parts: the tray in with both tools set up, the next step 1000 ms later;
     // a tool offered; a spray done and the tray back; a rubbing part's end and the bubble.
     void openTwoTools(int trayFrame, int firstTool, Step next);

@@ -192,12 +192,12 @@ void PraiseWords::arrived(engine::Clip& clip, int frame) {
 
 // ---- construction ------------------------------------------------------------------------
 
-Page2::Page2(HotelGame& game) : game_(game) {
+Page2::Page2(HotelGame& game) : LevelBase(game, kScreen), game_(game) {
     struct Named {
         const char* name;
         Step step;
     };
-    static constexpr Named steps[] = {
+    static constexpr Named kSteps[] = {
         {"setFunc_01", &Page2::setFunc_01},       {"setFunc_1", &Page2::setFunc_1},
         {"feedFunc_1", &Page2::feedFunc_1},       {"feedFunc_2", &Page2::feedFunc_2},
         {"feedFunc_3", &Page2::feedFunc_3},       {"feedFunc_04", &Page2::feedFunc_04},
@@ -239,23 +239,17 @@ Page2::Page2(HotelGame& game) : game_(game) {
         {"feedFunc_30", &Page2::feedFunc_30},     {"feedFunc_301", &Page2::feedFunc_301},
         {"feedFunc_3011", &Page2::feedFunc_3011}, {"feedFunc_30111", &Page2::feedFunc_30111},
     };
-    for (const Named& n : steps) expose(n.name, n.step);
-}
-
-void Page2::expose(const std::string& name, Step step) {
-    game_.method(name, [this, step] {
-        if (shown()) (this->*step)();
-    });
-}
-
-bool Page2::shown() const {
-    return game_.screen() == kScreen;
-}
-ClipRef Page2::find(std::string_view path) const {
-    return game_.find(path);
-}
-games::HandCarrier Page2::carrier() const {
-    return games::HandCarrier(game_.stage(), find("dragMc"), "hitMc");
+    for (const Named& n : kSteps) {
+        steps().add(n.name, [this, step = n.step] { (this->*step)(); });
+    }
+    // The steps that the package's clips call by name.
+    steps().callableFrom(
+        game_,
+        {"feedFunc_07", "feedFunc_09", "feedFunc_025", "feedFunc_0025", "feedFunc_026",
+         "feedFunc_028", "feedFunc_0028", "feedFunc_034", "feedFunc_036", "feedFunc_039",
+         "feedFunc_041", "feedFunc_43", "feedFunc_44", "feedFunc_45"},
+        [this] { return shown(); });
+    useCarrier("dragMc", "hitMc");
 }
 
 void Page2::pick(int frame) {
@@ -269,12 +263,13 @@ void Page2::park(double parkX) {
 }
 
 void Page2::later(double ms, Step step) {
-    game_.delayedStep(ms, kScreen, [this, step] { (this->*step)(); });
+    after(ms, [this, step] { (this->*step)(); });
 }
 
 // ---- entry, instructions, map --------------------------------------------------------------
 
-void Page2::enter() {
+void Page2::onEnter() {
+    ended_.clear();
     game_.root().stop();
     game_.bg1soundChannel();
     find("textmc").gotoAndStop(2);
@@ -297,20 +292,16 @@ void Page2::enter() {
     next.setButtonMode(true);
     next.setChildrenPressable(false);
     later(500, &Page2::setFunc_01);
-    auto stageRoot = game_.stage().root();
-    auto owner = game_.root().lock();
-    stageRoot->on(
-        PointerEvent::Press, "downFunc1", [this](const PointerInfo& i) { downFunc1(i); }, owner);
-    stageRoot->on(
-        PointerEvent::Release, "upFunc1", [this](const PointerInfo& i) { upFunc1(i); }, owner);
-    stageRoot->on(
-        PointerEvent::Move, "moveFun32", [this](const PointerInfo& i) { moveFun32(i); }, owner);
+    listen(PointerEvent::Press, "downFunc1", [this](const PointerInfo& i) { downFunc1(i); });
+    listen(PointerEvent::Release, "upFunc1", [this](const PointerInfo& i) { upFunc1(i); });
+    listen(PointerEvent::Move, "moveFun32", [this](const PointerInfo& i) { moveFun32(i); });
 }
 
 void Page2::setFunc_01() {
     find("blckMc").gotoAndStop(2);
     ClipRef panel = find("finalMc");
     panel.gotoAndStop(1);
+    find("finalMc.nextBut").setButtonMode(true);
     game_.appear1sound();
     games::zoomIn(game_.env(), panel, 0.7);
 }
@@ -319,16 +310,14 @@ void Page2::pressNext() {
     game_.rollsound1();
     ClipRef panel = find("finalMc");
     if (panel.currentFrame() == 1) {
+        // Once per showing: the panel's zoom-out takes no second press.
+        find("finalMc.nextBut").setButtonMode(false);
         find("blckMc").gotoAndStop(1);
         game_.appear1sound();
         games::zoomOut(game_.env(), panel, 0.7);
         later(800, &Page2::setFunc_1);
     } else if (panel.currentFrame() == 2) {
-        auto stageRoot = game_.stage().root();
-        stageRoot->off(PointerEvent::Press, "downFunc1");
-        stageRoot->off(PointerEvent::Release, "upFunc1");
-        stageRoot->off(PointerEvent::Move, "moveFun32");
-        game_.root().gotoAndStop("endpage");
+        game_.root().gotoAndStop("endpage");  // leaving removes the page's handlers
     }
 }
 
@@ -347,6 +336,7 @@ void Page2::setFunc_1() {
         find("blckMc").gotoAndStop(2);
         ClipRef panel = find("finalMc");
         panel.gotoAndStop(2);
+        find("finalMc.nextBut").setButtonMode(true);
         find("starmc1").gotoAndPlay(2);
         games::zoomIn(game_.env(), panel, 1.0);
     }
@@ -382,6 +372,8 @@ void Page2::downFunc1(const PointerInfo& info) {
         pressNext();
         return;
     }
+    // The hand holds one thing: nothing below is taken while something is in hand.
+    if (!carrier().empty()) return;
     for (const auto& row : kTools) {
         if (name == row.icon) {
             pickTool(row, pressed);
@@ -793,6 +785,9 @@ bool Page2::allOnFrame(std::initializer_list<const char*> paths, int frame) cons
 }
 
 void Page2::roomDone(Step next500, Step next3000) {
+    // Two drops close together each schedule the room's check: only the first ending counts.
+    if (std::find(ended_.begin(), ended_.end(), next500) != ended_.end()) return;
+    ended_.push_back(next500);
     putDown();
     arrow(1);
     praise();

@@ -1,12 +1,13 @@
 #pragma once
 // The hotel's second level, the screen "page2": the map of three rooms, the tool tray, the
-// carried things, the bar panel and the rooms' step chains. Its methods are the game root's:
-// each is registered on HotelGame by name, so the package's clips call them as root methods.
+// carried things, the bar panel and the rooms' step chains. Its steps are entries of the level's
+// chain by their names; the few that the package's clips call are also methods of HotelGame.
 #include <string>
+#include <vector>
 
 #include "engine/clip/clip.h"
 #include "engine/host/game_env.h"
-#include "games/common/hand_carrier.h"
+#include "games/common/level_base.h"
 
 namespace hotel {
 
@@ -25,7 +26,7 @@ class PraiseWords : public engine::Behaviour {
     bool made_ = false;  // its first arrival is its making, not a request
 };
 
-class Page2 {
+class Page2 : public games::LevelBase {
   public:
     static constexpr const char* kScreen = "page2";
     using Step = void (Page2::*)();
@@ -33,9 +34,6 @@ class Page2 {
     struct RubRow;
 
     explicit Page2(HotelGame& game);
-
-    // The screen's entry.
-    void enter();
 
     // The page's handlers on the whole screen of the app.
     void downFunc1(const engine::PointerInfo& info);
@@ -130,18 +128,17 @@ class Page2 {
     void feedFunc_3011();
     void feedFunc_30111();
 
+  protected:
+    // The screen's entry.
+    void onEnter() override;
+
   private:
-    bool shown() const;
-    engine::ClipRef find(std::string_view path) const;
-    games::HandCarrier carrier() const;
     // The carrier shows `frame` and follows the pointer; the system pointer hides.
     void pick(int frame);
     // The carrier shows nothing and is parked at x `parkX`, outside the play area.
     void park(double parkX);
     // A step of this page `ms` later, if the page is still shown then.
     void later(double ms, Step step);
-    // Registers `step` on the game root under `name`, guarded by the screen.
-    void expose(const std::string& name, Step step);
 
     // The mechanisms the rooms use.
     void pickTool(const ToolRow& row, const engine::ClipRef& icon);
@@ -169,6 +166,7 @@ class Page2 {
     void roomDone(Step next500, Step next3000);
 
     HotelGame& game_;
+    std::vector<Step> ended_;  // the rooms ended in this visit, by their first step after
 };
 
 }  // namespace hotel

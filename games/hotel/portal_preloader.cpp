@@ -22,16 +22,18 @@ void PortalPreloader::constructed(engine::Clip& clip) {
     auto owner = clip.shared_from_this();
     for (const ClipRef& zone : {logo, clickZone}) {
         if (auto z = zone.lock()) {
-            z->on(engine::PointerEvent::Click, "logoClick",
-                  [this](const engine::PointerInfo&) { logoClick(); }, owner);
+            z->on(
+                engine::PointerEvent::Click, "logoClick",
+                [this](const engine::PointerInfo&) { logoClick(); }, owner);
         }
     }
     playButton.setVisible(false);
     if (auto p = playButton.lock()) {
         p->setButtonMode(true);
         p->setChildrenPressable(false);
-        p->on(engine::PointerEvent::Click, "playClick",
-              [this](const engine::PointerInfo&) { playClick(); }, owner);
+        p->on(
+            engine::PointerEvent::Click, "playClick",
+            [this](const engine::PointerInfo&) { playClick(); }, owner);
     }
     loadingComplete = false;
     env_.stage.onTick(owner, "loading", [this] { loading(); });
@@ -50,7 +52,16 @@ void PortalPreloader::loading() {
     if (loadingComplete) return;
     const double p = percent();
     const int target = static_cast<int>(std::floor(3 * p + 0.5));
-    if (loadingBar.currentFrame() < target) loadingBar.nextFrame();
+    if (loadingBar.currentFrame() < target) {
+        // Until its first step the bar plays by itself, and this tick has already moved it one
+        // frame: that was the step, so it only stops there. Stepping it as well would skip a
+        // frame and bring Play in a tick early.
+        if (loadingBar.isPlaying()) {
+            loadingBar.stop();
+        } else {
+            loadingBar.nextFrame();
+        }
+    }
     if (loadingBar.currentFrame() == 300 && p == 100) {
         loadingComplete = true;
         loadingBar.gotoAndPlay(300);

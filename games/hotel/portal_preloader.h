@@ -8,7 +8,7 @@ namespace hotel {
 class HotelGame;
 
 class PortalPreloader : public engine::Behaviour {
-public:
+  public:
     PortalPreloader(const engine::GameEnv& env, engine::Clip& clip);
     void constructed(engine::Clip& clip) override;
 
@@ -22,7 +22,7 @@ public:
     bool loadingComplete = false;
     engine::ClipRef spin, loadingBar, playButton, logo, clickZone;
 
-private:
+  private:
     double percent() const;
     engine::GameEnv env_;
     engine::ClipRef self_;
@@ -30,11 +30,11 @@ private:
 
 // The bar of the portal preloader: on its closing frame it brings the Play button in.
 class LoadingBar : public engine::Behaviour {
-public:
+  public:
     explicit LoadingBar(const engine::GameEnv& env) : env_(env) {}
     void arrived(engine::Clip& clip, int frame) override;
 
-private:
+  private:
     engine::GameEnv env_;
 };
 

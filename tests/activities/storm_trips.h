@@ -64,6 +64,7 @@ struct ActivitiesStorm : ::testing::Test {
         spec.menuAndBack = [this] { menuAndBack(); };
         spec.away = [this] { return w.screen() != label(); };
         spec.comeBack = [this] { comeBack(); };
+        w.stopDrawingFrames();
         const auto tally = tt::test::runStorm(w.driver, spec);
         EXPECT_GT(tally.presses, spec.events / 10);
         std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "

@@ -93,6 +93,7 @@ struct ChoresStorm : ::testing::Test {
         spec.menuAndBack = [this] { menuAndBack(); };
         spec.away = [this] { return w.screen() != page.label; };
         spec.comeBack = [this] { comeBack(); };
+        w.stopDrawingFrames();
         const auto tally = tt::test::runStorm(w.driver, spec);
         EXPECT_GT(tally.presses, spec.events / 10);
         std::cerr << page.label << " storm: " << tally.moves << " moves, " << tally.presses

@@ -1,8 +1,7 @@
 // The hotel game on its real package: loading screens, start page, level choice, end page,
 // toggles, hover growth, sounds, save and print, and a playthrough of the screen flow.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -32,14 +31,17 @@ TEST(HotelLoading, PortalPreloaderRunsItsBarToThePlayButton) {
     ClipRef spin = pre.child("spin");
     EXPECT_EQ(bar.currentFrame(), 1);
     EXPECT_FALSE(play.visible());
-    w.stage.advanceTicks(1);  // plays one frame by itself, then the preloader steps it
-    EXPECT_EQ(bar.currentFrame(), 3);
+    w.stage.advanceTicks(1);  // plays one frame by itself, and the preloader stops it there
+    EXPECT_EQ(bar.currentFrame(), 2) << "frame 2 is shown, not skipped";
     for (int tick = 3; tick <= 299; ++tick) {
         const int before = bar.currentFrame();
         w.stage.advanceTicks(1);
         ASSERT_EQ(bar.currentFrame(), before + 1) << "one frame a tick, tick " << tick;
     }
-    EXPECT_EQ(bar.currentFrame(), 300) << "on frame 300 after 299 ticks";
+    EXPECT_EQ(bar.currentFrame(), 299) << "one tick before frame 300";
+    EXPECT_FALSE(bar.isPlaying());
+    w.stage.advanceTicks(1);
+    EXPECT_EQ(bar.currentFrame(), 300) << "on frame 300 after 299 ticks of the preloader";
     EXPECT_FALSE(play.visible());
     w.stage.advanceTicks(4);
     EXPECT_FALSE(play.visible());
@@ -257,7 +259,8 @@ TEST(HotelEnd, EntranceSaveAndPrint) {
     EXPECT_EQ(w.find("finalmc01").scaleX(), 1);
     EXPECT_TRUE(w.playing("finalsnd"));
 
-    const auto dir = std::filesystem::temp_directory_path() / ("hotel-save-test-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hotel-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Dabbleton.jpg");

@@ -358,6 +358,35 @@ TEST_F(Level1Parts, KeysFitOnlyTheirOwnHooks) {
     EXPECT_EQ(frame("zoomMc"), 1);
 }
 
+// The hand holds one thing: with the dryer in hand, a key or another tool offered now takes
+// nothing and stays where it is.
+TEST_F(Level1Parts, WithAToolInHandNoKeyOrToolIsTaken) {
+    ASSERT_TRUE(p.takeAndWait("panelClip.toolClip1"));
+    ASSERT_EQ(p.carried(), 6);
+    // A fixture: the tray back in reach with a key offered, then with a spray offered, while
+    // the dryer is still in hand.
+    for (const auto& [trayFrame, other] :
+         {std::pair{5, "panelClip.keyClip1"}, std::pair{2, "panelClip.toolClip2"}}) {
+        ClipRef tray = w.find("panelClip");
+        w.tweens.killTweensOf(tray);
+        tray.gotoAndStop(trayFrame);
+        tray.setVisible(true);
+        tray.setX(400);
+        tray.setY(240);
+        ClipRef icon = w.find(other);
+        ASSERT_TRUE(icon) << other;
+        icon.setButtonMode(true);
+        icon.setPressable(true);
+        icon.setChildrenPressable(false);
+        w.stage.advanceTicks(1);
+        const int before = frame(other);
+        w.driver.pressOn(w.find(other));
+        w.driver.release(p.at());
+        EXPECT_EQ(p.carried(), 6) << other;
+        EXPECT_EQ(frame(other), before) << other << " was taken";
+    }
+}
+
 TEST_F(Level1Parts, BatteryStaysInHandUntilDroppedOnItsPlaceAndTheLevelEnds) {
     w.game->selectNo1 = 2;  // level 2 was finished before
     p.part1();

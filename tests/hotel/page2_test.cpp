@@ -6,109 +6,12 @@
 #include <string>
 
 #include "engine/package/expectations.h"
-#include "hotel_world.h"
+#include "tests/hotel/page2_play.h"
 
 namespace hotel::test {
 namespace {
 
 using engine::ClipRef;
-
-struct Page2World : HotelWorld {
-    Page2World() {
-        toStartPage();
-        root->gotoAndStop("page2");
-    }
-    // Calls a step of the game root by name, as the package's clips do.
-    void step(const char* name) { root->context()->methods.call(name); }
-    ClipRef tip() const { return find("dragMc.hitMc"); }
-    int carried() const { return find("dragMc").currentFrame(); }
-    int count(const std::string& sound) const {
-        const auto names = played();
-        return static_cast<int>(std::count(names.begin(), names.end(), sound));
-    }
-    // Through the instructions to the map.
-    void toMap() {
-        stage.advanceMs(1300);
-        ASSERT_TRUE(press("finalMc.nextBut"));
-        driver.release(stage.pointer());
-        stage.advanceMs(1600);
-        ASSERT_EQ(find("arrowMc1").currentFrame(), 3);
-    }
-    // Past the map, as in a room: nothing on the hint clip.
-    void atWork() {
-        toMap();
-        find("arrowMc1").gotoAndStop(1);
-    }
-    // Waits (at most 5 s) until the tray offers the icon, and for the tray to stand still.
-    void offered(const std::string& icon) {
-        for (int i = 0; i < 50 && !find("pan001." + icon).buttonMode(); ++i) stage.advanceMs(100);
-        stage.advanceMs(200);
-    }
-    // Presses a tray icon (once the tray has come in) and lets go over it.
-    void take(const std::string& icon) {
-        offered(icon);
-        ClipRef c = find("pan001." + icon);
-        ASSERT_TRUE(c) << icon;
-        ASSERT_TRUE(c.buttonMode()) << icon << " is not offered";
-        ASSERT_TRUE(driver.pressOn(c)) << icon;
-        driver.release(stage.pointer());
-    }
-    // Carries what is in hand over `target` and lets go there.
-    void dropOn(const std::string& target) {
-        ASSERT_TRUE(driver.bringTip(tip(), find(target))) << target;
-        driver.release(stage.pointer());
-    }
-    // Brings the tip over `target` and presses there.
-    void pressWithTip(const std::string& target) {
-        ASSERT_TRUE(driver.bringTip(tip(), find(target))) << target;
-        driver.press(stage.pointer());
-        driver.release(stage.pointer());
-    }
-    // Rubs a zone until the chore has ended (the carrier then carries nothing).
-    void rubOut(const std::string& zone) {
-        ASSERT_TRUE(driver.bringTip(tip(), find(zone))) << zone;
-        for (int i = 0; i < 500 && carried() != 1; ++i) driver.rub(tip(), find(zone), 1);
-        ASSERT_EQ(carried(), 1) << zone << " did not end its chore";
-    }
-    // Takes a rub tool from the tray and rubs its zone clean.
-    void rubWith(const std::string& icon, const std::string& zone = "arrowMc1.hit1") {
-        take(icon);
-        rubOut(zone);
-    }
-    // Takes a tool with two zones and rubs the first, then the second.
-    void rubTwoWith(const std::string& icon) {
-        take(icon);
-        driver.bringTip(tip(), find("arrowMc1.hit01"));
-        driver.rub(tip(), find("arrowMc1.hit01"), 200);
-        rubOut("arrowMc1.hit02");
-    }
-    // Takes a spray and sprays its spot: released over it, or pressed there.
-    void sprayWith(const std::string& icon, const std::string& spot, bool onPress) {
-        take(icon);
-        if (onPress) {
-            pressWithTip(spot);
-        } else {
-            dropOn(spot);
-        }
-        stage.advanceMs(1200);
-    }
-    // Takes an item from the tray and places it on its spot.
-    void place(const std::string& icon, const std::string& spot) {
-        ASSERT_TRUE(press("pan001." + icon)) << icon;
-        dropOn(spot);
-        EXPECT_EQ(find("pan001." + icon).currentFrame(), 3) << icon << " placed";
-        stage.advanceMs(400);
-    }
-    // Takes a piece of rubbish and drops it on the bin.
-    void bin(const std::string& piece) {
-        ASSERT_TRUE(press(piece)) << piece;
-        dropOn("arrowMc1.hit1");
-        stage.advanceMs(1200);
-    }
-    // Moves the pointer somewhere harmless so the carrier snaps to it.
-    void snap() { driver.move(Driver::toStage(engine::ClipRef(area), {60, 460})); }
-    using Driver = engine::Driver;
-};
 
 // The package's level-2 frame holds the clips the code names, with their frame counts and
 // classes, and its actions call only what the game root registers.
@@ -557,6 +460,84 @@ TEST(HotelPage2, APraiseShows65FramesWithOneOfFourWords) {
 }
 
 // All three rooms, in the order 1, 3, 2, from the map to the end page.
+// The instructions' next button acts once per showing: a second tap during its zoom-out does
+// not bring the map back over the room chosen in the meantime.
+TEST(HotelPage2, ADoubleTapOnTheInstructionsNextButtonActsOnce) {
+    Page2World w;
+    w.stage.advanceMs(1300);
+    ASSERT_TRUE(w.press("finalMc.nextBut"));
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(300);
+    w.press("finalMc.nextBut");  // the panel is still zooming out
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(600);
+    ASSERT_EQ(w.find("arrowMc1").currentFrame(), 3) << "the map";
+    ASSERT_TRUE(w.press("arrowMc1.hittt11"));
+    w.driver.release(w.stage.pointer());
+    w.stage.advanceMs(2000);
+    EXPECT_NE(w.find("arrowMc1").currentFrame(), 3) << "the map came back over room 1";
+    EXPECT_TRUE(w.find("clean11.t1").buttonMode()) << "room 1 goes on";
+}
+
+// Two drops on the bin under 600 ms apart end the room once: one praise, one tray, and the
+// tool taken from it stays in hand.
+TEST(HotelPage2, TwoQuickBinDropsEndTheRoomOnce) {
+    for (const char* room : {"clean11", "zoomset01"}) {
+        Page2World w;
+        w.toMap();
+        ASSERT_TRUE(
+            w.press(std::string(room) == "clean11" ? "arrowMc1.hittt11" : "arrowMc1.hittt13"));
+        w.driver.release(w.stage.pointer());
+        w.stage.advanceMs(2000);
+        const std::string r(room);
+        const std::vector<std::string> pieces =
+            r == "clean11"
+                ? std::vector<std::string>{"clean11.t1", "clean11.t2", "clean11.t3", "clean11.t4"}
+                : std::vector<std::string>{"zoomset01.th1", "zoomset01.th2", "zoomset01.th3",
+                                           "zoomset01.th4"};
+        w.bin(pieces[0]);
+        w.bin(pieces[3]);
+        // The bin's short puff lasts 10 frames: the last two land 450 ms apart.
+        w.fakes.mixer.clearLog();
+        ASSERT_TRUE(w.press(pieces[1]));
+        w.dropOn("arrowMc1.hit1");
+        ASSERT_EQ(w.find(pieces[1]).currentFrame(), 3) << room << ": in the bin";
+        w.stage.advanceMs(450);
+        ASSERT_EQ(w.find("trash001").currentFrame(), 1) << "the bin takes the next piece";
+        ASSERT_TRUE(w.press(pieces[2]));
+        w.dropOn("arrowMc1.hit1");
+        for (const auto& p : pieces) ASSERT_EQ(w.find(p).currentFrame(), 3) << p;
+        w.stage.advanceMs(4000);
+        EXPECT_EQ(w.count("star"), 1) << room << ": one praise";
+        const char* tool = r == "clean11" ? "ic01" : "ic011";
+        w.take(tool);
+        const int inHand = w.carried();
+        EXPECT_NE(inHand, 1) << tool;
+        w.stage.advanceMs(2000);
+        EXPECT_EQ(w.carried(), inHand) << room << ": still in hand";
+        EXPECT_FALSE(w.find(std::string("pan001.") + tool).buttonMode())
+            << room << ": not offered again while in hand";
+    }
+}
+
+// The hand holds one thing: with a tool in hand a press on rubbish or another tool takes nothing.
+TEST(HotelPage2, WithAToolInHandNothingElseIsTaken) {
+    Page2World w;
+    w.atWork();
+    w.step("feedFunc_06");
+    w.take("ic03");
+    ASSERT_EQ(w.carried(), 9);
+    w.step("feedFunc_2");  // the rubbish of room 1 is pressable
+    w.step("feedFunc_7");  // and the next tool is offered
+    for (const char* other : {"clean11.t1", "pan001.ic04"}) {
+        const int before = w.find(other).currentFrame();
+        w.press(other);
+        w.driver.release(w.stage.pointer());
+        EXPECT_EQ(w.carried(), 9) << other;
+        EXPECT_EQ(w.find(other).currentFrame(), before) << other << " was not taken";
+    }
+}
+
 TEST(HotelPage2Playthrough, AllThreeRoomsToTheEndPage) {
     Page2World w;
     ASSERT_TRUE(w.game);

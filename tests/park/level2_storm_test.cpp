@@ -191,6 +191,7 @@ TEST_F(Level2Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
     spec.live = w.root;
     spec.away = [this] { return w.screen() != "level2"; };
     spec.comeBack = [this] { comeBack(); };
+    w.stopDrawingFrames();
     const auto tally = tt::test::runStorm(w.driver, spec);
     EXPECT_GT(tally.presses, spec.events / 10);
     std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "

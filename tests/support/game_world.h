@@ -35,6 +35,9 @@ struct GameWorld {
     engine::GameEnv env{stage, fakes.services(), tweens, transitions};
     engine::Driver driver{stage};
     FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
+    // A storm's tens of thousands of ticks are not drawn: the playthroughs check the drawing, and
+    // drawing every tick would take a storm far beyond its few seconds.
+    void stopDrawingFrames() { stage.removeSystem(&frames); }
     engine::ClipPtr area;
     engine::ClipPtr root;
     Root* game = nullptr;
