@@ -140,6 +140,12 @@ SoundRef Sound::decode(std::string name, std::span<const uint8_t> bytes, std::st
     return sound;
 }
 
+SoundRef Sound::renamed(std::string name) const {
+    std::shared_ptr<Sound> sound(new Sound(*this));
+    sound->name_ = std::move(name);
+    return sound;
+}
+
 SoundRef Sound::placeholder(std::string name, std::optional<int64_t> durationMs) {
     std::shared_ptr<Sound> sound(new Sound());
     sound->name_ = std::move(name);

@@ -24,6 +24,9 @@ class Sound {
     // and for stand-ins; a mixer treats it as any other sound.
     static SoundRef placeholder(std::string name, std::optional<int64_t> durationMs = {});
 
+    // The same sound under another library name, without decoding it again.
+    SoundRef renamed(std::string name) const;
+
     const std::string& name() const { return name_; }
     // Length of one pass; empty only for a placeholder made without one.
     std::optional<int64_t> durationMs() const { return durationMs_; }

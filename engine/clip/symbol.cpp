@@ -11,6 +11,27 @@ bool HitMask::covers(Point p, const Rect& box) const {
     return alpha[static_cast<size_t>(iy) * width + ix] > 0;
 }
 
+HitMaskRef::HitMaskRef(std::shared_ptr<const HitMask> ready) {
+    if (!ready) return;
+    lazy_ = std::make_shared<Lazy>();
+    std::call_once(lazy_->once, [&] { lazy_->mask = std::move(ready); });
+}
+
+HitMaskRef::HitMaskRef(Make make) {
+    if (!make) return;
+    lazy_ = std::make_shared<Lazy>();
+    lazy_->make = std::move(make);
+}
+
+const HitMask* HitMaskRef::get() const {
+    if (!lazy_) return nullptr;
+    std::call_once(lazy_->once, [this] {
+        lazy_->mask = lazy_->make();
+        lazy_->make = nullptr;  // what made it is no longer held
+    });
+    return lazy_->mask.get();
+}
+
 const Keyframe* Layer::keyAt(int frame, int* index) const {
     // Keys are sorted; the last one at or before the frame is in force.
     auto it = std::upper_bound(keys.begin(), keys.end(), frame,
@@ -97,7 +118,9 @@ std::shared_ptr<const Symbol> Library::find(std::string_view id) const {
     return it == symbols_.end() ? nullptr : it->second;
 }
 
-SymbolBuilder::SymbolBuilder(std::string id) { s_.id = std::move(id); }
+SymbolBuilder::SymbolBuilder(std::string id) {
+    s_.id = std::move(id);
+}
 
 SymbolBuilder& SymbolBuilder::className(std::string name) {
     s_.className = std::move(name);

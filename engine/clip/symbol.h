@@ -2,8 +2,10 @@
 // Definitions: what a package holds. Symbols (library clips) with their timelines, the art and
 // texts their layers place, and the frame actions. Immutable once built.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,29 @@ struct HitMask {
     bool covers(Point p, const Rect& box) const;
 };
 
+// A graphic's hit mask, made when a hit test first needs it and then kept: loading a package
+// rasterises none. It holds either a ready mask or what makes one; empty, or a maker that
+// gives none, means the whole box takes hits. Copies share the one mask.
+class HitMaskRef {
+  public:
+    using Make = std::function<std::shared_ptr<const HitMask>()>;
+    HitMaskRef() = default;
+    HitMaskRef(std::shared_ptr<const HitMask> ready);  // NOLINT: a ready mask stands in for one
+    explicit HitMaskRef(Make make);
+    // The mask (made now if not yet), or null.
+    const HitMask* get() const;
+    const HitMask* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+  private:
+    struct Lazy {
+        Make make;
+        std::once_flag once;
+        std::shared_ptr<const HitMask> mask;
+    };
+    std::shared_ptr<Lazy> lazy_;
+};
+
 struct TextStyle {
     std::string font = "Comic Neue";
     double size = 24;
@@ -40,12 +65,13 @@ struct Graphic {
     uint32_t color = 0x808080ff;  // boxes: fill colour, RRGGBBAA
     std::string art;              // art: "file.svg" or "file.svg#element-id"; pictures: address
     std::shared_ptr<const Bitmap> picture;  // pictures: the decoded pixels, box = (0, 0, w, h)
-    std::string text;             // texts
+    std::string text;                       // texts
     TextStyle style;
-    std::shared_ptr<const HitMask> mask;  // absent: the whole box takes hits
+    HitMaskRef mask;  // absent: the whole box takes hits
     bool covers(Point local) const {
         if (!box.contains(local)) return false;
-        return !mask || mask->covers(local, box);
+        const HitMask* m = mask.get();
+        return !m || m->covers(local, box);
     }
 };
 
@@ -80,9 +106,9 @@ struct Layer {
 struct TransitionSpec {
     std::string kind = "fade";  // fade, zoom, fly, photo
     bool in = true;
-    double duration = 1.0;      // seconds
-    std::string easing;         // "", strong, elastic, bounce
-    int startPoint = 0;         // fly: keypad start point 1..9
+    double duration = 1.0;  // seconds
+    std::string easing;     // "", strong, elastic, bounce
+    int startPoint = 0;     // fly: keypad start point 1..9
 };
 
 enum class ActionOp {
@@ -110,11 +136,11 @@ struct ActionTarget {
 struct Action {
     ActionOp op = ActionOp::Stop;
     ActionTarget target;
-    int frame = 0;          // go-to by number when label is empty
-    std::string label;      // go-to by label
-    std::string scene;      // go-to by number within this scene
-    std::string name;       // method or channel name
-    int delayMs = 0;        // CallLater
+    int frame = 0;      // go-to by number when label is empty
+    std::string label;  // go-to by label
+    std::string scene;  // go-to by number within this scene
+    std::string name;   // method or channel name
+    int delayMs = 0;    // CallLater
     TransitionSpec transitionSpec;
 
     static Action make(ActionOp op, ActionTarget t = {}) {
@@ -166,20 +192,20 @@ struct Symbol {
 
 // All the symbols of one package, by id.
 class Library {
-public:
+  public:
     void add(std::shared_ptr<const Symbol> symbol);
     std::shared_ptr<const Symbol> find(std::string_view id) const;
     const std::map<std::string, std::shared_ptr<const Symbol>, std::less<>>& symbols() const {
         return symbols_;
     }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> symbols_;
 };
 
 // Builds a symbol in code; the package loader uses it too.
 class SymbolBuilder {
-public:
+  public:
     explicit SymbolBuilder(std::string id);
     SymbolBuilder& className(std::string name);
     SymbolBuilder& frames(int count);
@@ -194,7 +220,7 @@ public:
     // is at least the last frame that anything names.
     std::shared_ptr<const Symbol> build();
 
-private:
+  private:
     Symbol s_;
 };
 

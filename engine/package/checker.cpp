@@ -364,34 +364,15 @@ CheckedPackage checkPackage(const PackageFiles& files, const CheckOptions& optio
     CheckedPackage out;
     out.origin = files.origin;
     out.faults = files.faults;
-    std::unique_ptr<ArtStore> art =
-        options.makeArtStore ? options.makeArtStore() : makeSvgArtStore();
-    for (const auto& [name, bytes] : files.art) {
-        // Measured before the renderer reads it: a picture over the budget is never parsed.
-        if (auto over = overArtBudget(bytes, options.artBudget)) {
-            out.faults.push_back({"art/" + name, 0, *over});
-            continue;
-        }
-        if (auto error = art->addSvg(name, bytes)) {
-            out.faults.push_back({"art/" + name, 0, *error});
-        }
-    }
-    out.art = std::move(art);
-    if (files.texts.count(kManifestFile)) {
+    const bool hasManifest = files.texts.count(kManifestFile) > 0;
+    if (hasManifest) {
         out.manifest = parseManifest(
             kManifestFile, [&](const std::string& name) { return files.text(name); }, out.faults);
-        checkManifest(out.manifest, *out.art, files.sounds, out.faults);
-    }
-    if (!options.expectedName.empty() && !out.manifest.info.name.empty() &&
-        out.manifest.info.name != options.expectedName) {
-        out.faults.push_back({out.manifest.namePlace.file, out.manifest.namePlace.line,
-                              "the package is named " + q(out.manifest.info.name) +
-                                  " but its file is named " +
-                                  q(options.expectedName + kPackageExtension)});
     }
     // Every sound file is decoded whole, so that a damaged one is refused here and not found
-    // out while the game plays. They decode side by side; one that fails is decoded again on
-    // its own for its message (the decoder's last error is shared).
+    // out while the game plays. They decode side by side, while the art is read and the
+    // manifest checked; one that fails is decoded again on its own for its message (the
+    // decoder's last error is shared).
     std::vector<std::string> names;
     std::vector<std::future<SoundRef>> decoding;
     for (const auto& [file, bytes] : files.sounds) {
@@ -406,6 +387,27 @@ CheckedPackage checkPackage(const PackageFiles& files, const CheckOptions& optio
         decoding.push_back(std::async(std::launch::async, [name, &bytes = bytes] {
             return Sound::decode(name, bytes, nullptr);
         }));
+    }
+    std::unique_ptr<ArtStore> art =
+        options.makeArtStore ? options.makeArtStore() : makeSvgArtStore();
+    for (const auto& [name, bytes] : files.art) {
+        // Measured before the renderer reads it: a picture over the budget is never parsed.
+        if (auto over = overArtBudget(bytes, options.artBudget)) {
+            out.faults.push_back({"art/" + name, 0, *over});
+            continue;
+        }
+        if (auto error = art->addSvg(name, bytes)) {
+            out.faults.push_back({"art/" + name, 0, *error});
+        }
+    }
+    out.art = std::move(art);
+    if (hasManifest) checkManifest(out.manifest, *out.art, files.sounds, out.faults);
+    if (!options.expectedName.empty() && !out.manifest.info.name.empty() &&
+        out.manifest.info.name != options.expectedName) {
+        out.faults.push_back({out.manifest.namePlace.file, out.manifest.namePlace.line,
+                              "the package is named " + q(out.manifest.info.name) +
+                                  " but its file is named " +
+                                  q(options.expectedName + kPackageExtension)});
     }
     size_t index = 0;
     for (const auto& [file, bytes] : files.sounds) {

@@ -28,7 +28,8 @@ bool sameGraphic(const ElementDef& a, const ElementDef& b) {
     return false;
 }
 
-std::shared_ptr<const Graphic> makeGraphic(const ElementDef& e, const ArtStore& art) {
+std::shared_ptr<const Graphic> makeGraphic(const ElementDef& e,
+                                           const std::shared_ptr<const ArtStore>& art) {
     auto g = std::make_shared<Graphic>();
     switch (e.kind) {
         case ElementKind::Instance:
@@ -36,8 +37,8 @@ std::shared_ptr<const Graphic> makeGraphic(const ElementDef& e, const ArtStore& 
         case ElementKind::Art:
             g->kind = GraphicKind::Art;
             g->art = e.ref;
-            g->box = art.box(e.ref).value_or(Rect{});
-            g->mask = art.mask(e.ref);
+            g->box = art->box(e.ref).value_or(Rect{});
+            g->mask = HitMaskRef([art, ref = e.ref] { return art->mask(ref); });
             break;
         case ElementKind::Text:
             g->kind = GraphicKind::Text;
@@ -71,7 +72,8 @@ Rect textBox(const std::string& text, const TextStyle& style, double width) {
     return {0, 0, w, static_cast<double>(lines) * style.size * kLineHeightPerEm};
 }
 
-std::shared_ptr<const Library> buildLibrary(const Manifest& manifest, const ArtStore& art) {
+std::shared_ptr<const Library> buildLibrary(const Manifest& manifest,
+                                            std::shared_ptr<const ArtStore> art) {
     auto library = std::make_shared<Library>();
     for (const SymbolDef& s : manifest.symbols) {
         SymbolBuilder b(s.id);

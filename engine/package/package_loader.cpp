@@ -27,7 +27,7 @@ LoadOutcome<LoadedPackage> loadPackageBytes(std::span<const uint8_t> bytes,
     }
     auto package = std::make_shared<LoadedPackage>();
     package->info = checked.manifest.info;
-    package->library = buildLibrary(checked.manifest, *checked.art);
+    package->library = buildLibrary(checked.manifest, checked.art);
     package->art = std::move(checked.art);
     auto sounds = std::make_shared<SoundLibrary>();
     for (const SoundDef& s : checked.manifest.sounds) {
@@ -35,11 +35,8 @@ LoadOutcome<LoadedPackage> loadPackageBytes(std::span<const uint8_t> bytes,
         package->sounds[s.name] = encoded;
         const SoundRef& decoded = checked.sounds.at(s.file);
         std::string error;
-        // A file under a second library name is decoded again under that name.
-        const bool added = decoded->name() == s.name
-                               ? sounds->add(decoded, &error)
-                               : sounds->addFromBytes(s.name, encoded, &error);
-        if (!added) {
+        // A file under a second library name is the same sound under that name.
+        if (!sounds->add(decoded->name() == s.name ? decoded : decoded->renamed(s.name), &error)) {
             out.error.message = Fault{s.place.file, s.place.line, error}.formatLoadError(origin);
             return out;
         }

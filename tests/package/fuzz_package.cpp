@@ -2,6 +2,7 @@
 // leak or hang, and a manifest that parses without a fault must read back from its normalised
 // text unchanged.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,8 +31,8 @@ void manifest(std::string_view text, const engine::FileMap& sounds) {
     const engine::Manifest m = engine::parseManifestText(text, engine::kManifestFile, faults);
     const bool parsed = faults.empty();
     const std::string normal = engine::writeManifest(m);
-    const AnyArt art;
-    engine::checkManifest(m, art, sounds, faults);
+    const auto art = std::make_shared<const AnyArt>();
+    engine::checkManifest(m, *art, sounds, faults);
     if (faults.empty()) engine::buildLibrary(m, art);
     if (!parsed) return;
     engine::Faults again;

@@ -63,6 +63,49 @@ TEST(Loader, TheFillIsThreeHundredFramesFromTwoKeyframes) {
     EXPECT_TRUE(from.graphic->mask);
 }
 
+// The SVG store, counting the hit masks asked of it.
+class CountingMasks : public ArtStore {
+  public:
+    explicit CountingMasks(int* masks) : masks_(masks) {}
+    std::optional<std::string> addSvg(std::string fileName, std::vector<uint8_t> bytes) override {
+        return inner_->addSvg(std::move(fileName), std::move(bytes));
+    }
+    bool hasFile(std::string_view fileName) const override { return inner_->hasFile(fileName); }
+    std::optional<Rect> box(std::string_view ref) const override { return inner_->box(ref); }
+    std::shared_ptr<const HitMask> mask(std::string_view ref) const override {
+        ++*masks_;
+        return inner_->mask(ref);
+    }
+    bool render(cairo_t* cr, std::string_view ref) const override {
+        return inner_->render(cr, ref);
+    }
+
+  private:
+    std::unique_ptr<ArtStore> inner_ = makeSvgArtStore();
+    int* masks_;
+};
+
+TEST(Loader, HitMasksAreMadeWhenAHitTestFirstNeedsThem) {
+    int masks = 0;
+    LoadOptions options;
+    options.makeArtStore = [&masks] { return std::make_unique<CountingMasks>(&masks); };
+    const auto p = loadPackageFile(test::samplePack(), options).value;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(masks, 0);  // loading rasterises none
+    const Layer& layer = p->library->find("fill")->layers.at(1);
+    const Graphic& fill = *layer.keys[0].element->graphic;
+    const Rect box = fill.box;
+    const Point middle{box.x + box.w / 2, box.y + box.h / 2};
+    EXPECT_TRUE(fill.covers(middle));
+    EXPECT_EQ(masks, 1);
+    EXPECT_FALSE(fill.covers({box.right() + 1, middle.y}));       // outside the box: no mask needed
+    EXPECT_TRUE(layer.keys[1].element->graphic->covers(middle));  // the span shares it
+    const HitMaskRef copy = fill.mask;
+    ASSERT_TRUE(copy);
+    EXPECT_GT(copy->width, 0);
+    EXPECT_EQ(masks, 1);  // made once, kept, shared by copies
+}
+
 TEST(Loader, TextsAndFlipBooks) {
     const auto p = test::loadSample();
     ASSERT_TRUE(p);
@@ -162,6 +205,29 @@ TEST(Loader, BrokenPackagesAreRefusedWithOneMessage) {
         EXPECT_EQ(failed->faults.size(), c.faults) << c.file;
         EXPECT_EQ(failed->address, fileAddress(c.file));
     }
+}
+
+TEST(Loader, OneSoundFileUnderTwoNamesGivesTheSameSoundUnderEach) {
+    const PackageFiles files = readSourceFolder(test::sampleSource());
+    Faults faults;
+    Manifest manifest = parseManifest(
+        kManifestFile, [&](const std::string& name) { return files.text(name); }, faults);
+    ASSERT_TRUE(faults.empty());
+    manifest.sounds.push_back({"tap", "click.wav", {}});
+    std::string error;
+    const auto bytes = writeArchive(writeManifest(manifest), files, &error);
+    ASSERT_TRUE(bytes) << error;
+    const auto out = loadPackageBytes(*bytes, "sample.pack", "file:///sample.pack");
+    ASSERT_TRUE(out.value) << out.error.message;
+    const SoundLibrary& sounds = *out.value->soundLibrary;
+    const SoundRef click = sounds.find("click"), tap = sounds.find("tap");
+    ASSERT_TRUE(click && tap);
+    EXPECT_EQ(click->name(), "click");
+    EXPECT_EQ(tap->name(), "tap");
+    EXPECT_EQ(tap->durationMs(), click->durationMs());
+    EXPECT_EQ(tap->frames(), click->frames());
+    EXPECT_TRUE(std::ranges::equal(tap->encoded(), click->encoded()));
+    EXPECT_EQ(out.value->sounds.at("tap"), out.value->sounds.at("click"));
 }
 
 TEST(Loader, TwoLoadsGiveIndependentPackages) {
