@@ -178,6 +178,8 @@ void ParkLevel2::checkFun() {
         if (find("sidePanel.clip.decoMc" + std::to_string(n)).currentFrame() != 2) return;
     }
     game_.giftsound();
+    // The emptied decorations list leaves, so that the end panel stands alone.
+    games::flyOut(game_.env(), find("sidePanel"), kRight);
     ClipRef panel = find("text1_mc");
     games::flyIn(game_.env(), panel, kRight);
     panel.gotoAndStop(4);

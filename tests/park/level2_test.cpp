@@ -337,6 +337,38 @@ TEST_F(Level2Chair, OneReleaseOfTheMalletOverTwoSpotsStrikesOnlyTheFirst) {
     EXPECT_EQ(p.carried(), 32);
 }
 
+// The decorations list stands on the left of the scene: each decoration's place, the flag
+// once it stands on the slide, and the end panel are never behind it.
+TEST_F(Level2Chair, ThePlacesAndTheFlagStandClearOfTheListWhichLeavesForTheEndPanel) {
+    toDecorations(p, w);
+    const auto list = w.find("sidePanel").lock()->globalBounds();
+    ASSERT_TRUE(list);
+    const auto clearOfList = [&](const char* path) {
+        const auto b = w.find(path).lock()->globalBounds();
+        return b && b->left() > list->right();
+    };
+    const auto placeShown = [&](int n) {
+        if (!w.driver.pressOn(w.find("sidePanel.clip.decoMc" + std::to_string(n)))) return false;
+        const bool clear = clearOfList("arrowMc");
+        w.driver.move(w.at(400, 460));
+        p.releaseHere();
+        return clear;
+    };
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(placeShown(n)) << "decoration " << n;
+    p.scroll(1);
+    for (int n = 4; n <= 5; ++n) EXPECT_TRUE(placeShown(n)) << "decoration " << n;
+    p.scroll(2);
+    ASSERT_TRUE(placeDeco(p, w, 3));
+    EXPECT_EQ(w.find("bgClip.sliderClip").currentFrame(), 2);
+    EXPECT_TRUE(clearOfList("bgClip.sliderClip"));
+    for (int n : {1, 2}) ASSERT_TRUE(placeDeco(p, w, n));
+    p.scroll(1);
+    for (int n : {4, 5}) ASSERT_TRUE(placeDeco(p, w, n));
+    w.stage.advanceMs(1100);
+    EXPECT_TRUE(w.find("text1_mc").visible());
+    EXPECT_FALSE(w.find("sidePanel").visible());
+}
+
 TEST_F(Level2Chair, DecorationsInAnyOrderAndTheEndPanelComesWithTheFifth) {
     toDecorations(p, w);
     w.game->selectNo1 = 1;
@@ -556,7 +588,7 @@ TEST(Level2Playthrough, FromTheEntryToTheFinalPageRenderingEachScreen) {
     for (int n = 1; n <= 3; ++n) {
         ASSERT_TRUE(w.driver.pressOn(w.find("sidePanel.clip.decoMc" + std::to_string(n))));
         w.driver.bringTip(p.tip(), w.find("arrowMc.hitClip"));
-        if (n == 2) w.renderScreen("29_deco_carried");
+        if (n == 3) w.renderScreen("29_deco_carried");
         p.releaseHere();
     }
     p.scroll(1);
