@@ -18,6 +18,12 @@ void BackgroundJob::Reporter::post(std::function<void()> fn) const {
     shared_->queue.push_back(std::move(fn));
 }
 
+void BackgroundJob::Reporter::finish(std::function<void()> fn) const {
+    std::lock_guard lock(shared_->mutex);
+    if (!shared_->cancelled) shared_->queue.push_back(std::move(fn));
+    shared_->finished = true;
+}
+
 bool BackgroundJob::Reporter::cancelled() const {
     return shared_->cancelled;
 }

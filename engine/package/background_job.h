@@ -22,6 +22,9 @@ class BackgroundJob {
     class Reporter {
       public:
         void post(std::function<void()> fn) const;
+        // The work's last report: once it is delivered the job is no longer busy, even if its
+        // thread has not quite returned yet.
+        void finish(std::function<void()> fn) const;
         bool cancelled() const;
 
       private:

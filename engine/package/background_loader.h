@@ -59,7 +59,7 @@ class BackgroundLoader {
                            limit = limit_](const BackgroundJob::Reporter& r) {
             const std::string address = fileAddress(file);
             auto fail = [&](std::string message, Faults faults = {}) {
-                r.post([this, e = LoadError{std::move(message), std::move(faults), address}] {
+                r.finish([this, e = LoadError{std::move(message), std::move(faults), address}] {
                     auto h = handlers_.error;
                     if (h) h(e);
                 });
@@ -80,7 +80,7 @@ class BackgroundLoader {
                 LoadOutcome<T> out = decode(std::move(*bytes), file, address);
                 if (!out.value)
                     return fail(std::move(out.error.message), std::move(out.error.faults));
-                r.post([this, v = std::move(out.value)] {
+                r.finish([this, v = std::move(out.value)] {
                     auto h = handlers_.complete;
                     if (h) h(v);
                 });
