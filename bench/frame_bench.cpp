@@ -202,7 +202,8 @@ void registerAll() {
         add("naive/" + s.name, [=](benchmark::State& st) { naiveFrame(st, s, W, H); });
     }
     const Scene tool{"hotel_first_screen", 0, 6000};
-    add("carried_tool/" + sizeName(W, H), [=](benchmark::State& st) { carriedTool(st, tool, W, H); });
+    add("carried_tool/" + sizeName(W, H),
+        [=](benchmark::State& st) { carriedTool(st, tool, W, H); });
     const int sizes[][2] = {{800, 480}, {1920, 1257}, {2560, 1676}};
     for (const auto& size : sizes) {
         const int w = size[0], h = size[1];

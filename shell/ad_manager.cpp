@@ -19,7 +19,9 @@ void AdManager::showBanner() {
     if (started_) service_.showSmartBanner();
 }
 
-int AdManager::test() const { return started_ && service_.interstitialReady() ? 1 : 0; }
+int AdManager::test() const {
+    return started_ && service_.interstitialReady() ? 1 : 0;
+}
 
 void AdManager::showInterstitial() {
     if (test() == 1) service_.showInterstitial();

@@ -8,7 +8,7 @@
 namespace shell {
 
 class AdManager {
-public:
+  public:
     // Height in units of the band at the top of the screen left to the banner.
     static constexpr double BANNER_HEIGHT = 70;
 
@@ -24,7 +24,7 @@ public:
     void LoadInterstitial();
     bool started() const { return started_; }
 
-private:
+  private:
     AdService& service_;
     std::string interstitialUnit_;
     bool started_ = false;

@@ -10,7 +10,7 @@
 namespace shell {
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     // Starts the service with the banner unit; false when it cannot start.
     virtual bool start(const std::string& bannerUnit) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Scripted readiness and failures; logs every call with the time it came.
 class FakeAdService : public AdService {
-public:
+  public:
     struct Call {
         std::string what;  // start, banner, load, show
         std::string unit;
@@ -61,7 +61,7 @@ public:
     bool failLoads = false;
     std::vector<Call> log;
 
-private:
+  private:
     std::function<double()> clock_;
 };
 

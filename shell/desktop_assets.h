@@ -17,7 +17,7 @@ namespace shell {
 inline constexpr const char* kGameFolder = "games";
 
 class DesktopAssets : public ShellAssets {
-public:
+  public:
     DesktopAssets(std::filesystem::path appDir, engine::GameEnv env,
                   const engine::GameModules& modules);
 
@@ -27,7 +27,7 @@ public:
     void poll();
     bool busy() const { return !pictures_.empty() || !packages_.empty(); }
 
-private:
+  private:
     std::filesystem::path appDir_;
     engine::GameEnv env_;
     const engine::GameModules& modules_;

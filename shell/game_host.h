@@ -10,7 +10,7 @@
 namespace shell {
 
 class Game1 {
-public:
+  public:
     static constexpr double GAME_WIDTH = 800;
     static constexpr double GAME_HEIGHT = 480;
 
@@ -33,7 +33,7 @@ public:
     engine::ClipRef sp;              // the latest opening's container
     engine::ClipRef externalLoader;  // what holds the loaded package inside it
 
-private:
+  private:
     engine::Stage& stage_;
     ShellAssets& assets_;
     engine::ClipPtr area_;

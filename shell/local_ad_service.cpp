@@ -75,8 +75,7 @@ void LocalAdService::showInterstitial() {
     ready_ = false;
     ClipPtr p = stage_.createContainer("interstitial");
     p->addChild(stage_.createContainer("shade", boxOf(0, 0, W_, H_, 0x3d2c4eee)));
-    p->addChild(text("Test advertisement", 0, H_ * 0.4, W_, std::max(20.0, H_ * 0.06),
-                     0xffffffff));
+    p->addChild(text("Test advertisement", 0, H_ * 0.4, W_, std::max(20.0, H_ * 0.06), 0xffffffff));
     const double side = std::max(40.0, H_ * 0.08);
     ClipPtr close = stage_.createContainer("closeAd");
     close->addChild(stage_.createContainer("ground", boxOf(0, 0, side, side, 0xff6347ff)));

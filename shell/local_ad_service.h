@@ -10,7 +10,7 @@
 namespace shell {
 
 class LocalAdService : public AdService {
-public:
+  public:
     static constexpr double kReadyAfterMs = 3000;
 
     LocalAdService(engine::Stage& stage, double screenWidth, double screenHeight);
@@ -24,7 +24,7 @@ public:
     engine::ClipRef banner() const { return banner_; }
     engine::ClipRef page() const { return page_; }
 
-private:
+  private:
     engine::ClipPtr text(const std::string& words, double x, double y, double w, double size,
                          uint32_t color);
     engine::Stage& stage_;

@@ -47,8 +47,8 @@ std::vector<IconPlace> iconLayout(size_t count, double W, double H) {
                 out.push_back({1.8 * W / ((n + 1) * w512), sy, c, y1});
                 c = std::floor(c + 1.8 * W / (n + 1) + 0.1 * W / (h + 2));
             } else {
-                out.push_back({0.95 * W / ((h + 1) * w512), sy, Lx + 0.9 * W / (n + 1),
-                               Ly + 0.36 * H});
+                out.push_back(
+                    {0.95 * W / ((h + 1) * w512), sy, Lx + 0.9 * W / (n + 1), Ly + 0.36 * H});
                 Lx += 1.8 * W / (n + 1) + 0.1 * W / (h + 1);
             }
         }
@@ -162,8 +162,8 @@ void Main::loadericon() {
     const double W = config_.W;
     if (n >= 3) {
         const int second = n % 2 == 0 ? n / 2 : h;
-        const double step = n % 2 == 0 ? 1.8 * W / n + 0.1 * W / (h + 1)
-                                       : 1.8 * W / (n + 1) + 0.1 * W / (h + 1);
+        const double step =
+            n % 2 == 0 ? 1.8 * W / n + 0.1 * W / (h + 1) : 1.8 * W / (n + 1) + 0.1 * W / (h + 1);
         Lx += second * step;
     }
 }
@@ -255,7 +255,9 @@ void Main::clicked2() {
     addStrips();
 }
 
-void Main::timerHandler() { adManger_->LoadInterstitial(); }
+void Main::timerHandler() {
+    adManger_->LoadInterstitial();
+}
 
 void Main::add1() {
     adManger_->LoadInterstitial();

@@ -32,7 +32,7 @@ struct IconPlace {
 std::vector<IconPlace> iconLayout(size_t n, double W, double H);
 
 class Main {
-public:
+  public:
     static constexpr double IMAGE_WIDTH = 512;
     static constexpr double IMAGE_HEIGHT = 512;
     static constexpr double BACKGROUND_WIDTH = 1601;
@@ -68,7 +68,7 @@ public:
     double Ly = 0;
     std::string path;
 
-private:
+  private:
     engine::ClipPtr make(const std::string& symbol, const std::string& name);
     void addStrips();
     void loadInto(const engine::ClipPtr& holder, const std::string& address);

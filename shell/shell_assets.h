@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/clip/clip.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/clip.h"
 
 namespace shell {
 
 class ShellAssets {
-public:
+  public:
     using PictureDone = std::function<void(std::shared_ptr<const engine::Bitmap>)>;
     using GameDone = std::function<void(engine::ClipPtr)>;
     using Failed = std::function<void(const std::string&)>;

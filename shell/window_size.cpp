@@ -11,7 +11,8 @@ engine::WindowSize defaultWindowSize(int displayW, int displayH) {
     }
     constexpr double kAreaW = 800, kAreaH = 480, kBand = 70;
     const double s = std::max(0.1, std::min(displayW / kAreaW, (displayH - kBand) / kAreaH));
-    return {static_cast<int>(std::floor(kAreaW * s)), static_cast<int>(std::floor(kAreaH * s + kBand))};
+    return {static_cast<int>(std::floor(kAreaW * s)),
+            static_cast<int>(std::floor(kAreaH * s + kBand))};
 }
 
 }  // namespace shell

@@ -17,7 +17,9 @@ void MethodRegistry::addChannel(std::string name, std::function<void()> stop) {
     channels_[std::move(name)] = std::move(stop);
 }
 
-bool MethodRegistry::has(std::string_view name) const { return methods_.count(name) > 0; }
+bool MethodRegistry::has(std::string_view name) const {
+    return methods_.count(name) > 0;
+}
 
 bool MethodRegistry::call(std::string_view name) const {
     auto it = methods_.find(name);
@@ -58,7 +60,9 @@ bool GameContext::call(std::string_view method) const {
     return methods.call(method);
 }
 
-Point PointerInfo::local(const Clip& space) const { return space.globalToLocal(stage); }
+Point PointerInfo::local(const Clip& space) const {
+    return space.globalToLocal(stage);
+}
 
 // ---- Clip: identity and tree --------------------------------------------------------------
 
@@ -78,8 +82,12 @@ Clip::~Clip() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-const std::string& Clip::className() const { return symbol_ ? symbol_->className : kEmpty; }
-const std::string& Clip::symbolId() const { return symbol_ ? symbol_->id : kEmpty; }
+const std::string& Clip::className() const {
+    return symbol_ ? symbol_->className : kEmpty;
+}
+const std::string& Clip::symbolId() const {
+    return symbol_ ? symbol_->id : kEmpty;
+}
 
 ClipPtr Clip::child(std::string_view name) const {
     for (const auto& c : children_) {
@@ -173,10 +181,16 @@ bool Clip::onStage() const {
 
 // ---- Clip: timeline ------------------------------------------------------------------------
 
-std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAt(frame_) : ""; }
+std::string Clip::currentLabel() const {
+    return symbol_ ? symbol_->labelAt(frame_) : "";
+}
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+    playing_ = true;
+}
+void Clip::stop() {
+    playing_ = false;
+}
 
 void Clip::gotoAndStop(int frame) {
     playing_ = false;
@@ -247,7 +261,7 @@ void Clip::advance() {
 }
 
 void Clip::arrive(int frame) {
-    if (frame == frame_) return;  // the play/stop half has been applied by the caller
+    if (frame == frame_) return;        // the play/stop half has been applied by the caller
     ClipPtr self = shared_from_this();  // a clip may remove itself inside its own action
     std::vector<ClipPtr> pending;
     if (initialPending_) {
@@ -497,7 +511,9 @@ void Clip::construct() {
 
 // ---- Clip: properties ----------------------------------------------------------------------
 
-void Clip::markDirty() const { stage_->markDirty(); }
+void Clip::markDirty() const {
+    stage_->markDirty();
+}
 
 void Clip::setProp(double DisplayProps::*field, PropBit bit, double v) {
     codeSet_ |= bit;
@@ -507,12 +523,24 @@ void Clip::setProp(double DisplayProps::*field, PropBit bit, double v) {
     }
 }
 
-void Clip::setX(double v) { setProp(&DisplayProps::x, kPropX, v); }
-void Clip::setY(double v) { setProp(&DisplayProps::y, kPropY, v); }
-void Clip::setScaleX(double v) { setProp(&DisplayProps::scaleX, kPropScaleX, v); }
-void Clip::setScaleY(double v) { setProp(&DisplayProps::scaleY, kPropScaleY, v); }
-void Clip::setRotation(double v) { setProp(&DisplayProps::rotation, kPropRotation, v); }
-void Clip::setAlpha(double v) { setProp(&DisplayProps::alpha, kPropAlpha, v); }
+void Clip::setX(double v) {
+    setProp(&DisplayProps::x, kPropX, v);
+}
+void Clip::setY(double v) {
+    setProp(&DisplayProps::y, kPropY, v);
+}
+void Clip::setScaleX(double v) {
+    setProp(&DisplayProps::scaleX, kPropScaleX, v);
+}
+void Clip::setScaleY(double v) {
+    setProp(&DisplayProps::scaleY, kPropScaleY, v);
+}
+void Clip::setRotation(double v) {
+    setProp(&DisplayProps::rotation, kPropRotation, v);
+}
+void Clip::setAlpha(double v) {
+    setProp(&DisplayProps::alpha, kPropAlpha, v);
+}
 
 void Clip::setVisible(bool v) {
     codeSet_ |= kPropVisible;
@@ -522,7 +550,9 @@ void Clip::setVisible(bool v) {
     }
 }
 
-void Clip::setButtonMode(bool v) { buttonMode_ = v; }
+void Clip::setButtonMode(bool v) {
+    buttonMode_ = v;
+}
 
 void Clip::setFilter(std::optional<ColorMatrix> m) {
     filter_ = std::move(m);
@@ -605,9 +635,8 @@ void Clip::on(PointerEvent event, std::string handlerName, PointerHandler handle
 }
 
 void Clip::off(PointerEvent event, std::string_view handlerName) {
-    std::erase_if(listeners_, [&](const Listener& l) {
-        return l.event == event && l.name == handlerName;
-    });
+    std::erase_if(listeners_,
+                  [&](const Listener& l) { return l.event == event && l.name == handlerName; });
 }
 
 bool Clip::hasListenerFor(PointerEvent event) const {
@@ -629,9 +658,8 @@ void Clip::dispatch(PointerEvent event, const PointerInfo& info) {
     }
     for (const Listener& l : snapshot) {
         // Skip a listener removed while this dispatch runs (the handler object identifies it).
-        const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) {
-            return x.handler == l.handler;
-        });
+        const bool still = std::any_of(listeners_.begin(), listeners_.end(),
+                                       [&](const Listener& x) { return x.handler == l.handler; });
         if (!still) continue;
         if (l.hasOwner && l.owner.expired()) continue;
         auto handler = l.handler;
@@ -667,36 +695,78 @@ std::string ClipRef::name() const {
     return c ? c->name() : std::string();
 }
 
-#define TT_FORWARD_VOID(method, ...)   \
+#define TT_FORWARD_VOID(method, ...) \
     if (auto c = lock()) c->method(__VA_ARGS__)
 
-void ClipRef::play() const { TT_FORWARD_VOID(play); }
-void ClipRef::stop() const { TT_FORWARD_VOID(stop); }
-void ClipRef::gotoAndStop(int frame) const { TT_FORWARD_VOID(gotoAndStop, frame); }
-void ClipRef::gotoAndStop(std::string_view label) const { TT_FORWARD_VOID(gotoAndStop, label); }
+void ClipRef::play() const {
+    TT_FORWARD_VOID(play);
+}
+void ClipRef::stop() const {
+    TT_FORWARD_VOID(stop);
+}
+void ClipRef::gotoAndStop(int frame) const {
+    TT_FORWARD_VOID(gotoAndStop, frame);
+}
+void ClipRef::gotoAndStop(std::string_view label) const {
+    TT_FORWARD_VOID(gotoAndStop, label);
+}
 void ClipRef::gotoAndStop(int frame, std::string_view scene) const {
     TT_FORWARD_VOID(gotoAndStop, frame, scene);
 }
-void ClipRef::gotoAndPlay(int frame) const { TT_FORWARD_VOID(gotoAndPlay, frame); }
-void ClipRef::gotoAndPlay(std::string_view label) const { TT_FORWARD_VOID(gotoAndPlay, label); }
+void ClipRef::gotoAndPlay(int frame) const {
+    TT_FORWARD_VOID(gotoAndPlay, frame);
+}
+void ClipRef::gotoAndPlay(std::string_view label) const {
+    TT_FORWARD_VOID(gotoAndPlay, label);
+}
 void ClipRef::gotoAndPlay(int frame, std::string_view scene) const {
     TT_FORWARD_VOID(gotoAndPlay, frame, scene);
 }
-void ClipRef::nextFrame() const { TT_FORWARD_VOID(nextFrame); }
-void ClipRef::prevFrame() const { TT_FORWARD_VOID(prevFrame); }
-void ClipRef::setX(double v) const { TT_FORWARD_VOID(setX, v); }
-void ClipRef::setY(double v) const { TT_FORWARD_VOID(setY, v); }
-void ClipRef::setScaleX(double v) const { TT_FORWARD_VOID(setScaleX, v); }
-void ClipRef::setScaleY(double v) const { TT_FORWARD_VOID(setScaleY, v); }
-void ClipRef::setRotation(double v) const { TT_FORWARD_VOID(setRotation, v); }
-void ClipRef::setAlpha(double v) const { TT_FORWARD_VOID(setAlpha, v); }
-void ClipRef::setVisible(bool v) const { TT_FORWARD_VOID(setVisible, v); }
-void ClipRef::setWidth(double v) const { TT_FORWARD_VOID(setWidth, v); }
-void ClipRef::setHeight(double v) const { TT_FORWARD_VOID(setHeight, v); }
-void ClipRef::setButtonMode(bool v) const { TT_FORWARD_VOID(setButtonMode, v); }
-void ClipRef::setPressable(bool v) const { TT_FORWARD_VOID(setPressable, v); }
-void ClipRef::setChildrenPressable(bool v) const { TT_FORWARD_VOID(setChildrenPressable, v); }
-void ClipRef::setFilter(std::optional<ColorMatrix> m) const { TT_FORWARD_VOID(setFilter, m); }
+void ClipRef::nextFrame() const {
+    TT_FORWARD_VOID(nextFrame);
+}
+void ClipRef::prevFrame() const {
+    TT_FORWARD_VOID(prevFrame);
+}
+void ClipRef::setX(double v) const {
+    TT_FORWARD_VOID(setX, v);
+}
+void ClipRef::setY(double v) const {
+    TT_FORWARD_VOID(setY, v);
+}
+void ClipRef::setScaleX(double v) const {
+    TT_FORWARD_VOID(setScaleX, v);
+}
+void ClipRef::setScaleY(double v) const {
+    TT_FORWARD_VOID(setScaleY, v);
+}
+void ClipRef::setRotation(double v) const {
+    TT_FORWARD_VOID(setRotation, v);
+}
+void ClipRef::setAlpha(double v) const {
+    TT_FORWARD_VOID(setAlpha, v);
+}
+void ClipRef::setVisible(bool v) const {
+    TT_FORWARD_VOID(setVisible, v);
+}
+void ClipRef::setWidth(double v) const {
+    TT_FORWARD_VOID(setWidth, v);
+}
+void ClipRef::setHeight(double v) const {
+    TT_FORWARD_VOID(setHeight, v);
+}
+void ClipRef::setButtonMode(bool v) const {
+    TT_FORWARD_VOID(setButtonMode, v);
+}
+void ClipRef::setPressable(bool v) const {
+    TT_FORWARD_VOID(setPressable, v);
+}
+void ClipRef::setChildrenPressable(bool v) const {
+    TT_FORWARD_VOID(setChildrenPressable, v);
+}
+void ClipRef::setFilter(std::optional<ColorMatrix> m) const {
+    TT_FORWARD_VOID(setFilter, m);
+}
 #undef TT_FORWARD_VOID
 
 #define TT_FORWARD_GET(type, method, neutral) \

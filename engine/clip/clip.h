@@ -25,7 +25,7 @@ using ClipPtr = std::shared_ptr<Clip>;
 
 // C++ behaviour bound to a library class name; every instance of the symbol gets one.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
     // The clip and the children of its first frame exist; no frame action has run yet.
     virtual void constructed(Clip&) {}
@@ -37,7 +37,7 @@ using BehaviourFactory = std::function<std::unique_ptr<Behaviour>(Clip&)>;
 
 // Game-root methods and sound channels, reached by name from frame actions and library clips.
 class MethodRegistry {
-public:
+  public:
     void add(std::string name, std::function<void()> fn);
     void addChannel(std::string name, std::function<void()> stop);
     bool has(std::string_view name) const;
@@ -47,7 +47,7 @@ public:
     std::set<std::string> methodNames() const;
     std::set<std::string> channelNames() const;
 
-private:
+  private:
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void()>, std::less<>> channels_;
 };
@@ -56,13 +56,13 @@ private:
 // bindings, the game root's methods, and the package's own address.
 struct GameContext {
     std::shared_ptr<const Library> library;
-    std::shared_ptr<const ArtStore> art;       // engine/render
+    std::shared_ptr<const ArtStore> art;         // engine/render
     std::shared_ptr<const SoundLibrary> sounds;  // engine/audio
     std::map<std::string, BehaviourFactory, std::less<>> classes;
     MethodRegistry methods;
     std::weak_ptr<Clip> root;
-    std::string address;       // the package's own address
-    int64_t bytesLoaded = 0;   // download progress of the package, as its loader reported it
+    std::string address;      // the package's own address
+    int64_t bytesLoaded = 0;  // download progress of the package, as its loader reported it
     int64_t bytesTotal = 0;
     // Calls a root method, only while the root is alive.
     bool call(std::string_view method) const;
@@ -75,9 +75,9 @@ struct GameContext {
 enum class PointerEvent { Press, Release, Click, Move, Over, Out };
 
 struct PointerInfo {
-    Point stage;                  // pointer position in stage (window) coordinates
-    std::weak_ptr<Clip> target;   // the clip the event is for
-    std::string targetName;       // its instance name
+    Point stage;                 // pointer position in stage (window) coordinates
+    std::weak_ptr<Clip> target;  // the clip the event is for
+    std::string targetName;      // its instance name
     bool targetButtonMode = false;
     Point local(const Clip& space) const;  // the position in a clip's coordinates
 };
@@ -96,7 +96,7 @@ enum PropBit : unsigned {
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
-public:
+  public:
     struct Private {};  // construction goes through Stage
     Clip(Private, Stage& stage, std::shared_ptr<GameContext> context,
          std::shared_ptr<const Symbol> symbol, std::shared_ptr<const Graphic> graphic);
@@ -215,7 +215,7 @@ public:
     // Drops every listener whose owner lies inside `subtree`.
     void dropListenersOwnedBy(const Clip& subtree);
 
-private:
+  private:
     friend class Stage;
     struct Listener {
         PointerEvent event;
@@ -253,7 +253,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool initialPending_ = true;
-    int layer_ = -1;  // timeline children: their layer and span
+    int layer_ = -1;                               // timeline children: their layer and span
     std::vector<std::pair<int, int>> shownSpans_;  // (layer, span) shown on the current frame
     int span_ = -1;
     long long createdTick_ = 0;
@@ -272,9 +272,9 @@ private:
 // A weak handle to a clip. Every operation on a handle whose clip is gone (or was never found)
 // does nothing, and every query gives a neutral answer (0, false, "").
 class ClipRef {
-public:
+  public:
     ClipRef() = default;
-    ClipRef(const ClipPtr& clip) : clip_(clip) {}  // NOLINT: implicit on purpose
+    ClipRef(const ClipPtr& clip) : clip_(clip) {}              // NOLINT: implicit on purpose
     ClipRef(const std::weak_ptr<Clip>& clip) : clip_(clip) {}  // NOLINT
 
     ClipPtr lock() const { return clip_.lock(); }
@@ -327,7 +327,7 @@ public:
     void setChildrenPressable(bool v) const;
     void setFilter(std::optional<ColorMatrix> m) const;
 
-private:
+  private:
     std::weak_ptr<Clip> clip_;
 };
 

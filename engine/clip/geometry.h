@@ -22,7 +22,9 @@ struct Rect {
     double top() const { return y; }
     double right() const { return x + w; }
     double bottom() const { return y + h; }
-    bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    bool contains(Point p) const {
+        return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
     // Boxes that only touch do not overlap.
     bool overlaps(const Rect& o) const {
         return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
@@ -51,15 +53,15 @@ struct Matrix {
     }
     // this * o : apply o first, then this.
     Matrix operator*(const Matrix& o) const {
-        return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-                b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     std::optional<Matrix> inverted() const {
         const double det = a * d - b * c;
         if (det == 0 || !std::isfinite(det)) return std::nullopt;
-        return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                      (b * tx - a * ty) / det};
+        return Matrix{
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     Rect applyBox(const Rect& r) const {
         const Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/clip/geometry.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/geometry.h"
 
 namespace engine {
 

@@ -44,14 +44,14 @@ struct HeadlessHost {
 using GameModule = std::function<void(GameContext& context, const GameEnv& env)>;
 
 class GameModules {
-public:
+  public:
     void add(std::string name, GameModule module) { modules_[std::move(name)] = std::move(module); }
     const GameModule* find(std::string_view name) const {
         auto it = modules_.find(name);
         return it == modules_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, GameModule, std::less<>> modules_;
 };
 

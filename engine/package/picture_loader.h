@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "engine/clip/bitmap.h"
 #include "engine/clip/symbol.h"
 #include "engine/package/background_loader.h"
-#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@ namespace engine {
 Letterbox Letterbox::fit(int layoutW, int layoutH, int windowW, int windowH) {
     Letterbox b;
     if (layoutW <= 0 || layoutH <= 0 || windowW <= 0 || windowH <= 0) return b;
-    b.scale = std::min(static_cast<double>(windowW) / layoutW,
-                       static_cast<double>(windowH) / layoutH);
+    b.scale =
+        std::min(static_cast<double>(windowW) / layoutW, static_cast<double>(windowH) / layoutH);
     b.offsetX = (windowW - layoutW * b.scale) / 2;
     b.offsetY = (windowH - layoutH * b.scale) / 2;
     return b;
@@ -124,7 +124,8 @@ bool FrameLoop::step() {
     stage_.advanceTo(clock_());
     if (closed_ || app_.quitRequested()) return false;
     const CursorState c = stage_.cursor();
-    if (!cursorSent_ || c.systemVisible != lastCursor_.systemVisible || c.hand != lastCursor_.hand) {
+    if (!cursorSent_ || c.systemVisible != lastCursor_.systemVisible ||
+        c.hand != lastCursor_.hand) {
         window_.setCursor(c);
         lastCursor_ = c;
         cursorSent_ = true;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class FrameLoop {
-public:
+  public:
     // Draws the stage into a picture of the layout size.
     using Draw = std::function<void(Bitmap& target)>;
     // Microseconds since the loop started; real time unless a test gives its own.
@@ -46,7 +46,7 @@ public:
 
     int framesDrawn() const { return frames_; }
 
-private:
+  private:
     void handle(const WindowEvent& e);
     void deliverInput(const WindowEvent& e);
     std::deque<WindowEvent> heldInput_;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/print_job.h"
 #include "engine/clip/bitmap.h"
+#include "engine/platform/print_job.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/save_dialog.h"
 #include "engine/clip/bitmap.h"
+#include "engine/platform/save_dialog.h"
 
 namespace engine {
 

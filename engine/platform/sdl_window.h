@@ -19,26 +19,26 @@ struct SdlWindowOptions {
 };
 
 class SdlWindow : public Window {
-public:
-  enum class Failure { none, noDisplay, sizeTooLarge, other };
-  // Opens the window; nothing, with the reason in `error` and its kind in *failure, when there
-  // is no display (SDL's offscreen and dummy drivers count as none unless SDL_VIDEODRIVER
-  // asks for them), when the size asked for is larger than the largest display, or when
-  // the window cannot be made. Fullscreen, the window covers its display from the start,
-  // with or without a window manager to enlarge it.
-  static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error,
-                                         Failure* failure = nullptr);
-  ~SdlWindow() override;
+  public:
+    enum class Failure { none, noDisplay, sizeTooLarge, other };
+    // Opens the window; nothing, with the reason in `error` and its kind in *failure, when there
+    // is no display (SDL's offscreen and dummy drivers count as none unless SDL_VIDEODRIVER
+    // asks for them), when the size asked for is larger than the largest display, or when
+    // the window cannot be made. Fullscreen, the window covers its display from the start,
+    // with or without a window manager to enlarge it.
+    static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error,
+                                           Failure* failure = nullptr);
+    ~SdlWindow() override;
 
-  int width() const override;
-  int height() const override;
-  std::optional<WindowEvent> poll() override;
-  void wait(int timeoutMs) override;
-  void present(const Bitmap& frame) override;
-  void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) override;
-  void setCursor(const CursorState& cursor) override;
+    int width() const override;
+    int height() const override;
+    std::optional<WindowEvent> poll() override;
+    void wait(int timeoutMs) override;
+    void present(const Bitmap& frame) override;
+    void presentChanges(const Bitmap& frame, const std::vector<PixelRect>& changed) override;
+    void setCursor(const CursorState& cursor) override;
 
-private:
+  private:
     struct Impl;
     // Copies the whole picture in, or only `changed` of it when the window holds the last one.
     void show(const Bitmap& frame, const std::vector<PixelRect>* changed);

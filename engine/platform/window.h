@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/clip/geometry.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/geometry.h"
 #include "engine/stage/stage.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ struct WindowEvent {
 };
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // The size of the window's drawable area in pixels.
     virtual int width() const = 0;
@@ -83,7 +83,7 @@ inline bool withinLimit(WindowSize size, WindowSize limit) {
 }
 
 class FakeWindow : public Window {
-public:
+  public:
     FakeWindow(int w, int h) : w_(w), h_(h) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
@@ -115,7 +115,7 @@ public:
     std::vector<PixelRect> lastChanges;  // of the last presentChanges
     CursorState cursor;
 
-private:
+  private:
     int w_, h_;
 };
 

@@ -22,9 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clip/bitmap.h"
 #include "engine/clip/geometry.h"
 #include "engine/render/art_store.h"
-#include "engine/clip/bitmap.h"
 #include "engine/render/cairo_util.h"
 
 namespace engine {

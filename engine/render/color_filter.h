@@ -2,8 +2,8 @@
 // The colour-matrix filter on premultiplied pixels.
 #include <cstdint>
 
-#include "engine/clip/color.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/color.h"
 
 namespace engine {
 

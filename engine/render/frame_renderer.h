@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/clip/bitmap.h"
 #include "engine/clip/clip.h"
 #include "engine/render/art_cache.h"
-#include "engine/clip/bitmap.h"
 #include "engine/render/cairo_util.h"
 
 namespace engine {
@@ -26,12 +26,12 @@ namespace engine {
 class CairoRenderer;
 
 struct FrameStats {
-    size_t graphics = 0;  // in the tree this frame
-    size_t drawn = 0;     // drawn this frame
-    size_t covered = 0;   // not drawn: an opaque graphic above covers them
-    size_t groups = 0;    // opacity and filter groups drawn
+    size_t graphics = 0;   // in the tree this frame
+    size_t drawn = 0;      // drawn this frame
+    size_t covered = 0;    // not drawn: an opaque graphic above covers them
+    size_t groups = 0;     // opacity and filter groups drawn
     size_t resampled = 0;  // graphics drawn under a rotation or from their vectors
-    bool whole = false;   // the whole frame was drawn
+    bool whole = false;    // the whole frame was drawn
 };
 
 class FrameRenderer {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/clip/bitmap.h"
 #include "engine/clip/color.h"
 #include "engine/clip/geometry.h"
 #include "engine/clip/symbol.h"
-#include "engine/clip/bitmap.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/clip/geometry.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/geometry.h"
 
 namespace engine {
 

@@ -148,8 +148,8 @@ class SvgArtStore final : public ArtStore {
         const double w = std::ceil(box->right() * sx) + 1 - left;
         const double h = std::ceil(box->bottom() * sy) + 1 - top;
         if (!(w > 0) || !(h > 0) || w > 8192 || h > 8192) return false;
-        SurfacePtr upright(
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
+        SurfacePtr upright(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w),
+                                                      static_cast<int>(h)));
         if (cairo_surface_status(upright.get()) != CAIRO_STATUS_SUCCESS) return false;
         {
             CairoPtr own(cairo_create(upright.get()));

@@ -110,9 +110,13 @@ void Stage::follow(const ClipPtr& clip) {
     moveFollowed(pointer_);
 }
 
-void Stage::stopFollow() { followed_.reset(); }
+void Stage::stopFollow() {
+    followed_.reset();
+}
 
-void Stage::setSystemPointerVisible(bool visible) { systemPointerVisible_ = visible; }
+void Stage::setSystemPointerVisible(bool visible) {
+    systemPointerVisible_ = visible;
+}
 
 CursorState Stage::cursor() const {
     CursorState s;
@@ -138,8 +142,7 @@ void Stage::keyDown(const KeyEvent& key) {
     }
 }
 
-void Stage::onKey(const ClipPtr& owner, std::string name,
-                  std::function<void(const KeyEvent&)> fn) {
+void Stage::onKey(const ClipPtr& owner, std::string name, std::function<void(const KeyEvent&)> fn) {
     if (!owner) return;
     for (const KeyHandler& h : keyHandlers_) {
         if (h.ownerKey == owner.get() && h.name == name && !h.owner.expired()) return;
@@ -149,9 +152,8 @@ void Stage::onKey(const ClipPtr& owner, std::string name,
 }
 
 void Stage::offKey(const Clip& owner, std::string_view name) {
-    std::erase_if(keyHandlers_, [&](const KeyHandler& h) {
-        return h.ownerKey == &owner && h.name == name;
-    });
+    std::erase_if(keyHandlers_,
+                  [&](const KeyHandler& h) { return h.ownerKey == &owner && h.name == name; });
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5eed) : engine_(seed) {}
     void seed(uint64_t s) {
         engine_.seed(s);
@@ -24,7 +24,7 @@ public:
         return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<double> script_;
 };

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Stage::Stage() { root_ = createContainer("root"); }
+Stage::Stage() {
+    root_ = createContainer("root");
+}
 
 Stage::~Stage() {
     // Clips go first: their behaviours may still reach the stage while they are destroyed.
@@ -39,7 +41,9 @@ ClipPtr Stage::createContainer(std::string name, std::shared_ptr<const Graphic> 
 
 // ---- time ---------------------------------------------------------------------------------
 
-void Stage::schedule(int64_t due, int kind, uint64_t id) { queue_.push({due, seq_++, kind, id}); }
+void Stage::schedule(int64_t due, int kind, uint64_t id) {
+    queue_.push({due, seq_++, kind, id});
+}
 
 void Stage::advanceTo(int64_t us) {
     if (us < nowUs_) return;
@@ -152,9 +156,13 @@ TimerId Stage::startTimer(const TimerSpec& spec, std::function<void(int)> fn) {
     return id;
 }
 
-void Stage::stopTimer(TimerId id) { timers_.erase(id); }
+void Stage::stopTimer(TimerId id) {
+    timers_.erase(id);
+}
 
-bool Stage::timerRunning(TimerId id) const { return timers_.count(id) > 0; }
+bool Stage::timerRunning(TimerId id) const {
+    return timers_.count(id) > 0;
+}
 
 void Stage::callLater(double delayMs, const std::weak_ptr<Clip>& owner, std::function<void()> fn) {
     const uint64_t id = nextId_++;
@@ -162,9 +170,13 @@ void Stage::callLater(double delayMs, const std::weak_ptr<Clip>& owner, std::fun
     schedule(nowUs_ + static_cast<int64_t>(std::max(0.0, delayMs) * 1000.0 + 0.5), 2, id);
 }
 
-void Stage::post(std::function<void()> fn) { callLater(0, {}, std::move(fn)); }
+void Stage::post(std::function<void()> fn) {
+    callLater(0, {}, std::move(fn));
+}
 
-size_t Stage::pendingCalls() const { return calls_.size(); }
+size_t Stage::pendingCalls() const {
+    return calls_.size();
+}
 
 std::vector<PendingWork> Stage::pendingWork() const {
     std::vector<PendingWork> work;
@@ -224,7 +236,9 @@ void Stage::addSystem(TickSystem* system) {
     }
 }
 
-void Stage::removeSystem(TickSystem* system) { std::erase(systems_, system); }
+void Stage::removeSystem(TickSystem* system) {
+    std::erase(systems_, system);
+}
 
 void Stage::unload(const ClipPtr& game) {
     if (!game) return;
@@ -236,7 +250,8 @@ void Stage::unload(const ClipPtr& game) {
     std::erase_if(timers_, [&](const auto& kv) {
         return kv.second.hasOwner && inside(kv.second.spec.owner);
     });
-    std::erase_if(calls_, [&](const auto& kv) { return kv.second.hasOwner && inside(kv.second.owner); });
+    std::erase_if(calls_,
+                  [&](const auto& kv) { return kv.second.hasOwner && inside(kv.second.owner); });
     std::erase_if(keyHandlers_, [&](const KeyHandler& h) { return inside(h.owner); });
     root_->dropListenersOwnedBy(*game);
     for (TickSystem* s : systems_) s->dropOwnedBy(*game);

@@ -17,7 +17,7 @@ namespace engine {
 // Something that advances with the frame ticks after the per-tick handlers (tweens,
 // transitions).
 class TickSystem {
-public:
+  public:
     virtual ~TickSystem() = default;
     virtual void tick(int64_t nowUs) = 0;
     // Ends whatever belongs to clips inside `subtree`.
@@ -33,8 +33,8 @@ enum class Key { Back, Menu, Search, Other };
 
 struct KeyEvent {
     Key key = Key::Other;
-    int code = 0;       // the platform's key code, for the others
-    std::string name;   // a readable name, for logs
+    int code = 0;      // the platform's key code, for the others
+    std::string name;  // a readable name, for logs
 };
 
 struct CursorState {
@@ -56,12 +56,12 @@ struct PendingWork {
 
 struct TimerSpec {
     double delayMs = 1000;
-    int repeatCount = 0;  // 0: repeats until stopped
+    int repeatCount = 0;        // 0: repeats until stopped
     std::weak_ptr<Clip> owner;  // ends with this clip when set
 };
 
 class Stage {
-public:
+  public:
     static constexpr int kFrameRate = 24;
 
     Stage();
@@ -152,7 +152,7 @@ public:
     void onKey(const ClipPtr& owner, std::string name, std::function<void(const KeyEvent&)> fn);
     void offKey(const Clip& owner, std::string_view name);
 
-private:
+  private:
     friend class Clip;
     struct Entry {
         int64_t dueUs;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Driver {
-public:
+  public:
     explicit Driver(Stage& stage) : stage_(stage) {}
 
     // Points in stage (window) coordinates. Press and release first move the pointer to the
@@ -58,7 +58,7 @@ public:
     void advanceTicks(int n) { stage_.advanceTicks(n); }
     Stage& stage() { return stage_; }
 
-private:
+  private:
     // Moves to `p` unless the pointer already stands there.
     void reach(Point p);
     std::optional<Point> tipAim(const ClipRef& tip, const ClipRef& target) const;

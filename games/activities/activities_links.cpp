@@ -1,11 +1,13 @@
 #include "games/activities/activities_links.h"
 
-#include "games/build_settings.h"
 #include "games/activities/activities_game.h"
+#include "games/build_settings.h"
 
 namespace activities {
 
-std::string moreGamesAddressFromBuild() { return games::build::kActivitiesMoreGames; }
+std::string moreGamesAddressFromBuild() {
+    return games::build::kActivitiesMoreGames;
+}
 
 bool openMoreGames(const std::string& address, engine::UrlOpener& opener) {
     if (address.empty()) return false;

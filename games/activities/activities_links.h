@@ -17,7 +17,7 @@ bool openMoreGames(const std::string& address, engine::UrlOpener& opener);
 // A button that takes presses as a whole (class ana_2_401): on its frame 1 it shows the hand
 // pointer and makes its children not pressable.
 class SelfButton : public engine::Behaviour {
-public:
+  public:
     void arrived(engine::Clip& clip, int frame) override;
 };
 

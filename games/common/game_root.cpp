@@ -17,7 +17,9 @@ using engine::PointerEvent;
 using engine::PointerInfo;
 
 GameRoot::GameRoot(engine::Clip& root, const engine::GameEnv& env, ToggleNames toggles)
-    : toggles_(std::move(toggles)), env_(env), root_(root.shared_from_this()),
+    : toggles_(std::move(toggles)),
+      env_(env),
+      root_(root.shared_from_this()),
       context_(root.context()) {
     if (auto c = root.context()) {
         c->root = root.shared_from_this();
@@ -42,8 +44,12 @@ bool GameRoot::call(std::string_view name) const {
 
 // ---- sounds ------------------------------------------------------------------------------
 
-bool GameRoot::musicOn() const { return find(toggles_.music).currentFrame() == 1; }
-bool GameRoot::effectsOn() const { return find(toggles_.effects).currentFrame() == 1; }
+bool GameRoot::musicOn() const {
+    return find(toggles_.music).currentFrame() == 1;
+}
+bool GameRoot::effectsOn() const {
+    return find(toggles_.effects).currentFrame() == 1;
+}
 
 engine::Playback GameRoot::playSound(std::string_view name, int loops, double volume) {
     auto c = context_.lock();
@@ -68,7 +74,9 @@ void GameRoot::restartMusic(std::string_view track, double volume) {
     if (musicOn()) bgChannel = playSound(track, 1000, volume);
 }
 
-void GameRoot::stopAllSounds() { env_.services.mixer.stopAll(); }
+void GameRoot::stopAllSounds() {
+    env_.services.mixer.stopAll();
+}
 
 bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track, double volume) {
     if (pressed != toggles_.musicPart) return false;
@@ -95,7 +103,9 @@ void GameRoot::delayedStep(double ms, std::string screenLabel, std::function<voi
                       });
 }
 
-void GameRoot::addLevel(LevelBase& level) { levels_.push_back(&level); }
+void GameRoot::addLevel(LevelBase& level) {
+    levels_.push_back(&level);
+}
 
 void GameRoot::removeLevel(const LevelBase& level) {
     std::erase(levels_, &level);
@@ -130,8 +140,9 @@ void GameRoot::wireButton(const ClipRef& control, const std::string& handlerName
     if (!c) return;
     c->setButtonMode(true);
     c->setChildrenPressable(false);
-    c->on(event, handlerName, [onClick = std::move(onClick)](const PointerInfo&) { onClick(); },
-          root_.lock());
+    c->on(
+        event, handlerName, [onClick = std::move(onClick)](const PointerInfo&) { onClick(); },
+        root_.lock());
 }
 
 void GameRoot::decorative(const ClipRef& clip) {
@@ -161,12 +172,13 @@ void GameRoot::addHover(const ClipRef& control, double grow, std::function<void(
     auto c = control.lock();
     if (!c) return;
     ClipRef weak = control;
-    c->on(PointerEvent::Over, "itemOverFun",
-          [this, weak, grow, sound = std::move(sound)](const PointerInfo&) {
-              if (sound) sound();
-              itemOverFun(weak, grow);
-          },
-          root_.lock());
+    c->on(
+        PointerEvent::Over, "itemOverFun",
+        [this, weak, grow, sound = std::move(sound)](const PointerInfo&) {
+            if (sound) sound();
+            itemOverFun(weak, grow);
+        },
+        root_.lock());
 }
 
 void GameRoot::itemOverFun(const ClipRef& control, double grow) {
@@ -185,8 +197,8 @@ void GameRoot::itemOverFun(const ClipRef& control, double grow) {
         control.setX(control.x() + overShift.x);
         control.setY(control.y() + overShift.y);
     }
-    stage().root()->on(PointerEvent::Out, "outFun", [this](const PointerInfo&) { outFun(); },
-                       root_.lock());
+    stage().root()->on(
+        PointerEvent::Out, "outFun", [this](const PointerInfo&) { outFun(); }, root_.lock());
 }
 
 void GameRoot::outFun() {
@@ -263,8 +275,8 @@ double GameRoot::percentLoaded() const {
     auto c = context_.lock();
     // A package whose loader gave no byte counts is taken as wholly loaded.
     if (!c || c->bytesLoaded <= 0 || c->bytesTotal <= 0) return 100;
-    return std::min(100.0, static_cast<double>(c->bytesLoaded) * 100.0 /
-                               static_cast<double>(c->bytesTotal));
+    return std::min(
+        100.0, static_cast<double>(c->bytesLoaded) * 100.0 / static_cast<double>(c->bytesTotal));
 }
 
 bool GameRoot::preloadStep(const ClipRef& bar) {

@@ -26,7 +26,7 @@ struct ToggleNames {
 };
 
 class GameRoot : public engine::Behaviour {
-public:
+  public:
     GameRoot(engine::Clip& root, const engine::GameEnv& env, ToggleNames toggles = {});
     ~GameRoot() override;
     GameRoot(const GameRoot&) = delete;
@@ -122,20 +122,20 @@ public:
     void addLevel(LevelBase& level);
     void removeLevel(const LevelBase& level);
 
-protected:
+  protected:
     void arrived(engine::Clip& clip, int frame) override;
     // The entry of the screen the game root has just arrived at.
     virtual void enterScreen(const std::string& label, int frame) = 0;
 
     const ToggleNames toggles_;
 
-private:
+  private:
     engine::GameEnv env_;
     engine::ClipRef root_;
     std::weak_ptr<engine::GameContext> context_;
     int visit_ = 0;
-    std::string arrivedAt_;               // the label of the screen of this visit
-    std::vector<LevelBase*> levels_;      // not owned: each level removes itself
+    std::string arrivedAt_;           // the label of the screen of this visit
+    std::vector<LevelBase*> levels_;  // not owned: each level removes itself
 };
 
 }  // namespace games

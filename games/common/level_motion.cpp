@@ -51,12 +51,9 @@ void slide(const engine::GameEnv& env, const engine::ClipRef& clip, std::optiona
 
 void slideScaled(const engine::GameEnv& env, const engine::ClipRef& clip, double x, double y,
                  double scale, double seconds, engine::Easing easing) {
-    env.tweens.tween(clip, {.durationSec = seconds,
-                            .ease = easing,
-                            .x = x,
-                            .y = y,
-                            .scaleX = scale,
-                            .scaleY = scale});
+    env.tweens.tween(
+        clip,
+        {.durationSec = seconds, .ease = easing, .x = x, .y = y, .scaleX = scale, .scaleY = scale});
 }
 
 void photoIn(const engine::GameEnv& env, const engine::ClipRef& clip, double seconds) {

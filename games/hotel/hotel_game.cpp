@@ -297,21 +297,46 @@ void HotelGame::musicFun1(const std::string& pressed) {
     }
 }
 
-void HotelGame::bgsoundChannel() { restartMusic("bg", kMusicVolume); }
-void HotelGame::bg1soundChannel() { restartMusic("bg1", kMusicVolume); }
+void HotelGame::bgsoundChannel() {
+    restartMusic("bg", kMusicVolume);
+}
+void HotelGame::bg1soundChannel() {
+    restartMusic("bg1", kMusicVolume);
+}
 
-// ---- effect sounds -------------------------------------------------------------------------------
+// ---- effect sounds
+// -------------------------------------------------------------------------------
 
-void HotelGame::rollsound1() { playEffect("btn", btnsoundChannel); }
-void HotelGame::rollsound() { playEffect("btns", btnsoundChannel); }
-void HotelGame::appearsound() { playEffect("appear", btnsoundChannel); }
-void HotelGame::appear1sound() { playEffect("appear1", btnsoundChannel); }
-void HotelGame::giftsound() { playEffect("gift", btnsoundChannel); }
-void HotelGame::starsound() { playEffect("star", btnsoundChannel); }
-void HotelGame::finalsndsound() { playEffect("finalsnd", btnsoundChannel); }
-void HotelGame::towelsound() { playEffect("towel", btnsoundChannel); }
-void HotelGame::put3sound() { playEffect("put3", btnsoundChannel); }
-void HotelGame::pointsound() { playEffect("point", btnsoundChannel); }
+void HotelGame::rollsound1() {
+    playEffect("btn", btnsoundChannel);
+}
+void HotelGame::rollsound() {
+    playEffect("btns", btnsoundChannel);
+}
+void HotelGame::appearsound() {
+    playEffect("appear", btnsoundChannel);
+}
+void HotelGame::appear1sound() {
+    playEffect("appear1", btnsoundChannel);
+}
+void HotelGame::giftsound() {
+    playEffect("gift", btnsoundChannel);
+}
+void HotelGame::starsound() {
+    playEffect("star", btnsoundChannel);
+}
+void HotelGame::finalsndsound() {
+    playEffect("finalsnd", btnsoundChannel);
+}
+void HotelGame::towelsound() {
+    playEffect("towel", btnsoundChannel);
+}
+void HotelGame::put3sound() {
+    playEffect("put3", btnsoundChannel);
+}
+void HotelGame::pointsound() {
+    playEffect("point", btnsoundChannel);
+}
 
 void HotelGame::timesound() {
     if (!effectsOn()) return;
@@ -320,7 +345,9 @@ void HotelGame::timesound() {
     watersoundChannel = playSound("timesnd", 1);
 }
 
-void HotelGame::dryersound() { playLoop("dryer", dryersoundChannel); }
+void HotelGame::dryersound() {
+    playLoop("dryer", dryersoundChannel);
+}
 
 // ---- binding ---------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@ class Page2;
 class HotelLevel1;
 
 class HotelGame : public games::GameRoot {
-public:
+  public:
     static constexpr double kMusicVolume = 0.5;
     static constexpr const char* kPictureName = "Dabbleton.jpg";
 
@@ -67,10 +67,10 @@ public:
     Page2& page2() const { return *page2_; }
     HotelLevel1& level1() const { return *level1_; }
 
-protected:
+  protected:
     void enterScreen(const std::string& label, int frame) override;
 
-private:
+  private:
     void enterLoading();
     void enterStartPage();
     void enterSelectPage();

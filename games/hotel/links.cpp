@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "games/hotel/hotel_game.h"
 #include "games/build_settings.h"
+#include "games/hotel/hotel_game.h"
 
 namespace hotel {
 namespace {

@@ -292,10 +292,10 @@ TEST(ActivitiesLevels, PointerGuardByScreenAndCarrierFrame) {
         bool carrierShown, pointerShown;
     };
     const Case cases[] = {
-        {"level1", 1, true, true, true},   {"level1", 1, false, true, true},
-        {"level1", 0, true, false, true},  {"level1", 0, false, true, true},
-        {"level1", 22, true, false, true}, {"level1", 22, false, true, false},
-        {"level2", 1, true, false, true},  {"level2", 1, false, true, true},
+        {"level1", 1, true, true, true},    {"level1", 1, false, true, true},
+        {"level1", 0, true, false, true},   {"level1", 0, false, true, true},
+        {"level1", 22, true, false, true},  {"level1", 22, false, true, false},
+        {"level2", 1, true, false, true},   {"level2", 1, false, true, true},
         {"level2", 56, false, true, false}, {"level3", 40, true, false, true},
         {"level3", 40, false, true, false},
     };
@@ -332,10 +332,14 @@ TEST(ActivitiesLevels, TheMenuButtonRemovesTheLevelsHandlersAndEmptiesTheCarrier
     };
     using engine::PointerEvent;
     const Case cases[] = {
-        {"level1", {{PointerEvent::Press, "downFun01"}, {PointerEvent::Release, "upFun01"},
-                    {PointerEvent::Move, "moveFun01"}}},
-        {"level2", {{PointerEvent::Press, "downFun03"}, {PointerEvent::Release, "upFun03"},
-                    {PointerEvent::Move, "moveFun2"}}},
+        {"level1",
+         {{PointerEvent::Press, "downFun01"},
+          {PointerEvent::Release, "upFun01"},
+          {PointerEvent::Move, "moveFun01"}}},
+        {"level2",
+         {{PointerEvent::Press, "downFun03"},
+          {PointerEvent::Release, "upFun03"},
+          {PointerEvent::Move, "moveFun2"}}},
         {"level3", {{PointerEvent::Press, "downFun02"}, {PointerEvent::Release, "upFun02"}}},
     };
     for (const Case& c : cases) {
@@ -344,7 +348,8 @@ TEST(ActivitiesLevels, TheMenuButtonRemovesTheLevelsHandlersAndEmptiesTheCarrier
         w.toStartPage();
         w.root->gotoAndStop(c.level);
         for (const auto& [event, name] : c.handlers) {
-            w.stage.root()->on(event, name, [](const engine::PointerInfo&) {}, w.root);
+            w.stage.root()->on(
+                event, name, [](const engine::PointerInfo&) {}, w.root);
         }
         w.find("dragMc").gotoAndStop(30);
         w.stage.setSystemPointerVisible(false);
@@ -449,9 +454,11 @@ TEST(ActivitiesLinks, EveryScreensMoreGamesButtonOpensTheAddress) {
     ASSERT_TRUE(w.game);
     w.toStartPage();
     w.game->moreGamesAddress = "http://more.example/";
-    const std::pair<const char*, const char*> screens[] = {
-        {"selectPage", "moregames1"}, {"level1", "moregames1"}, {"level2", "moregames2"},
-        {"level3", "moregames2"}, {"finalPage", "moregames1"}};
+    const std::pair<const char*, const char*> screens[] = {{"selectPage", "moregames1"},
+                                                           {"level1", "moregames1"},
+                                                           {"level2", "moregames2"},
+                                                           {"level3", "moregames2"},
+                                                           {"finalPage", "moregames1"}};
     size_t n = 0;
     for (const auto& [screen, button] : screens) {
         w.root->gotoAndStop(screen);
@@ -586,15 +593,23 @@ TEST(ActivitiesPackage, HoldsWhatTheCodeNames) {
         .child(1, "star2")
         .child(1, "star3");
     expect.symbol("mm12_409").className("mm12_409").frames(79).labels({"a1", "a2", "a3", "a4"});
-    expect.symbol("noodles_399copy2_253").className("noodles_399copy2_253").label("str2", 46)
+    expect.symbol("noodles_399copy2_253")
+        .className("noodles_399copy2_253")
+        .label("str2", 46)
         .child(46, "sst");
-    auto& carrier = expect.symbol("dragggmcc_147").className("dragggmcc_147").frames(60)
-                        .label("line1", 34).child(56, "pencil").child(57, "scissor");
+    auto& carrier = expect.symbol("dragggmcc_147")
+                        .className("dragggmcc_147")
+                        .frames(60)
+                        .label("line1", 34)
+                        .child(56, "pencil")
+                        .child(57, "scissor");
     for (int f = 1; f <= 60; ++f) carrier.child(f, "hitMc");
     expect.symbol("PencilTool").frames(4);
     expect.symbol("ScissorTool").frames(4);
     expect.symbol("fBG_533").className("fBG_533").frames(2).child(2, "cardMc", "Design");
-    expect.symbol("Design").child(1, "mc1", "DesignBase").child(1, "mc2", "DesignDd")
+    expect.symbol("Design")
+        .child(1, "mc1", "DesignBase")
+        .child(1, "mc2", "DesignDd")
         .child(1, "mc3", "DesignEe");
     for (const char* layer : {"DesignBase", "DesignBb", "DesignCc", "DesignDd", "DesignEe"}) {
         expect.symbol(layer).frames(7).label("end", 7);
@@ -611,16 +626,15 @@ TEST(ActivitiesPackage, HoldsWhatTheCodeNames) {
     expect.registeredMethods(context.methods.methodNames());
     expect.registeredChannels(context.methods.channelNames());
     EXPECT_EQ(expect.mismatches(), std::vector<std::string>{});
-    for (const char* sound : {"bg1", "bg2", "btns", "btn", "skating", "panel", "panel2", "point",
-                              "correct", "levelup", "finalsnd", "soap", "eat", "bubble", "scissor",
-                              "pour", "shower"}) {
+    for (const char* sound :
+         {"bg1", "bg2", "btns", "btn", "skating", "panel", "panel2", "point", "correct", "levelup",
+          "finalsnd", "soap", "eat", "bubble", "scissor", "pour", "shower"}) {
         EXPECT_TRUE(context.sounds->contains(sound)) << sound;
     }
-    for (const char* method : {"clicksound", "rollsound", "skatingsound", "panelsound",
-                               "panel2sound", "pointsound", "correctsound", "levelupsound",
-                               "finalsound", "soapsound", "eatsound", "bubblesound",
-                               "scissorsound", "poursound", "showersound", "bg1soundChannel",
-                               "bg2soundChannel"}) {
+    for (const char* method :
+         {"clicksound", "rollsound", "skatingsound", "panelsound", "panel2sound", "pointsound",
+          "correctsound", "levelupsound", "finalsound", "soapsound", "eatsound", "bubblesound",
+          "scissorsound", "poursound", "showersound", "bg1soundChannel", "bg2soundChannel"}) {
         EXPECT_TRUE(context.methods.has(method)) << method;
     }
     for (const char* channel :
@@ -634,10 +648,10 @@ TEST(ActivitiesSounds, EachEffectMethodPlaysItsLibrarySoundOnItsChannel) {
     ASSERT_TRUE(w.game);
     w.toStartPage();
     const std::pair<const char*, const char*> table[] = {
-        {"clicksound", "btns"},     {"rollsound", "btn"},       {"skatingsound", "skating"},
-        {"panelsound", "panel"},    {"panel2sound", "panel2"},  {"pointsound", "point"},
+        {"clicksound", "btns"},      {"rollsound", "btn"},        {"skatingsound", "skating"},
+        {"panelsound", "panel"},     {"panel2sound", "panel2"},   {"pointsound", "point"},
         {"correctsound", "correct"}, {"levelupsound", "levelup"}, {"finalsound", "finalsnd"},
-        {"soapsound", "soap"},      {"eatsound", "eat"},        {"bubblesound", "bubble"},
+        {"soapsound", "soap"},       {"eatsound", "eat"},         {"bubblesound", "bubble"},
         {"scissorsound", "scissor"}, {"poursound", "pour"}};
     for (const auto& [method, sound] : table) {
         w.fakes.mixer.clearLog();

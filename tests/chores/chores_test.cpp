@@ -1,9 +1,8 @@
 // The chores game's root on its real package: the loading screen, the start intro, the level
 // choice page, the toggles and the sounds, the menu buttons, the end page and the more-games
 // button.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -313,7 +312,8 @@ TEST(ChoresEnd, SavesAnEightHundredByFourHundredEightyJpegAndPrints) {
     ASSERT_TRUE(w.game);
     w.toStartPage();
     w.show("endpage");
-    const auto dir = std::filesystem::temp_directory_path() / ("chores-save-test-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("chores-save-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     w.fakes.saveDialog.addAnswer(dir / "Mirrowyn.jpg");

@@ -7,11 +7,11 @@ namespace engine::test {
 namespace {
 
 class Recording : public TickSystem {
-public:
+  public:
     explicit Recording(std::vector<std::string>* log) : log_(log) {}
     void tick(int64_t) override { log_->push_back("motion"); }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -112,8 +112,8 @@ TEST(Clock, TimersAndDelayedCallsRunInDueOrderThenScheduleOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"timer1@400", "b@500"}));
     w.stage.advanceMs(1);
     // The timer's second firing was scheduled at 400 ms, after both calls.
-    EXPECT_EQ(log, (std::vector<std::string>{"timer1@400", "b@500", "a@800", "c@800",
-                                             "timer2@800"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"timer1@400", "b@500", "a@800", "c@800", "timer2@800"}));
     w.stage.advanceMs(10000);
     EXPECT_EQ(log.back(), "timer3@1200");
     EXPECT_FALSE(w.stage.timerRunning(t)) << "a timer with a count ends after it";
@@ -153,7 +153,8 @@ TEST(Clock, UnloadEndsEverythingTheGameOwns) {
     w.stage.onTick(inner, "t", [&] { ++runs; });
     w.stage.startTimer({100, 0, game}, [&](int) { ++runs; });
     w.stage.callLater(100, game, [&] { ++runs; });
-    w.stage.root()->on(PointerEvent::Press, "press", [&](const PointerInfo&) { ++runs; }, game);
+    w.stage.root()->on(
+        PointerEvent::Press, "press", [&](const PointerInfo&) { ++runs; }, game);
     w.stage.unload(game);
     EXPECT_FALSE(game->onStage());
     EXPECT_FALSE(w.stage.root()->hasListener(PointerEvent::Press, "press"));

@@ -127,16 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, Arrival,
     ::testing::Values(
         ArrivalCase{"go to the frame shown", [](Clip& k) { k.gotoAndStop(2); }, 2, false, {}},
-        ArrivalCase{"play half of a go-to to the frame shown", [](Clip& k) { k.gotoAndPlay(2); },
-                    2, true, {}},
+        ArrivalCase{"play half of a go-to to the frame shown",
+                    [](Clip& k) { k.gotoAndPlay(2); },
+                    2,
+                    true,
+                    {}},
         ArrivalCase{"go to a number", [](Clip& k) { k.gotoAndStop(4); }, 4, false, {"s:4"}},
         ArrivalCase{"go to a label", [](Clip& k) { k.gotoAndStop("three"); }, 3, false, {"s:3"}},
-        ArrivalCase{"labels are case-sensitive", [](Clip& k) { k.gotoAndStop("Three"); }, 2,
-                    false, {}},
-        ArrivalCase{"numbers are clamped high", [](Clip& k) { k.gotoAndStop(99); }, 4, false,
-                    {"s:4"}},
-        ArrivalCase{"numbers are clamped low", [](Clip& k) { k.gotoAndPlay(-5); }, 1, true,
-                    {"s:1"}},
+        ArrivalCase{
+            "labels are case-sensitive", [](Clip& k) { k.gotoAndStop("Three"); }, 2, false, {}},
+        ArrivalCase{
+            "numbers are clamped high", [](Clip& k) { k.gotoAndStop(99); }, 4, false, {"s:4"}},
+        ArrivalCase{
+            "numbers are clamped low", [](Clip& k) { k.gotoAndPlay(-5); }, 1, true, {"s:1"}},
         ArrivalCase{"step forward", [](Clip& k) { k.nextFrame(); }, 3, false, {"s:3"}},
         ArrivalCase{"step back", [](Clip& k) { k.prevFrame(); }, 1, false, {"s:1"}},
         ArrivalCase{"playing one frame", [](Clip& k) { k.advance(); }, 3, false, {"s:3"}},
@@ -145,25 +148,33 @@ INSTANTIATE_TEST_SUITE_P(
                         k.play();
                         k.nextFrame();
                     },
-                    3, false, {"s:3"}},
+                    3,
+                    false,
+                    {"s:3"}},
         ArrivalCase{"step at the last frame stays and runs nothing",
                     [](Clip& k) {
                         k.gotoAndStop(4);
                         k.nextFrame();
                     },
-                    4, false, {"s:4"}},
+                    4,
+                    false,
+                    {"s:4"}},
         ArrivalCase{"step back at the first frame stays",
                     [](Clip& k) {
                         k.gotoAndStop(1);
                         k.prevFrame();
                     },
-                    1, false, {"s:1"}},
+                    1,
+                    false,
+                    {"s:1"}},
         ArrivalCase{"playing past the last frame wraps and runs frame 1",
                     [](Clip& k) {
                         k.gotoAndPlay(4);
                         k.advance();
                     },
-                    1, true, {"s:4", "s:1"}}),
+                    1,
+                    true,
+                    {"s:4", "s:1"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Timeline, UnknownLabelIsReportedAndChangesNothing) {
@@ -260,7 +271,7 @@ TEST(Timeline, HiddenClipsKeepPlayingAndRunningActions) {
 }
 
 class RemovesItself : public Behaviour {
-public:
+  public:
     void arrived(Clip& c, int frame) override {
         if (frame == 2) {
             c.removeFromParent();
@@ -312,8 +323,8 @@ TEST(Timeline, BehaviourClassesAreBoundByClassName) {
     EXPECT_EQ(s->className(), "star_233");
     EXPECT_NE(s->behaviourAs<Recorder>(), nullptr);
     w.stage.advanceTicks(1);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"constructed s kids=1", "arrived s 1",
-                                               "arrived s 2"}));
+    EXPECT_EQ(w.log,
+              (std::vector<std::string>{"constructed s kids=1", "arrived s 1", "arrived s 2"}));
 }
 
 TEST(Timeline, NoneIsHarmless) {

@@ -36,12 +36,12 @@ struct World {
 
 // Captures what is written to stderr while it lives.
 class StderrCapture {
-public:
+  public:
     StderrCapture() : old_(std::cerr.rdbuf(buffer_.rdbuf())) {}
     ~StderrCapture() { std::cerr.rdbuf(old_); }
     std::string text() const { return buffer_.str(); }
 
-private:
+  private:
     std::stringstream buffer_;
     std::streambuf* old_;
 };

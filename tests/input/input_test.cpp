@@ -172,8 +172,8 @@ TEST(Input, OutOfTheOldControlComesBeforeOverOfTheNew) {
     w.driver.move(w.at(50, 150));
     w.driver.move(w.at(60, 150));
     w.driver.move(w.at(150, 150));
-    EXPECT_EQ(w.events, (std::vector<std::string>{"over:a", "move:a", "move:a", "out:a", "over:b",
-                                                  "move:b"}))
+    EXPECT_EQ(w.events,
+              (std::vector<std::string>{"over:a", "move:a", "move:a", "out:a", "over:b", "move:b"}))
         << "each device motion is one move event";
 }
 
@@ -239,8 +239,10 @@ TEST(Input, CursorStateAndSecondaryButton) {
 TEST(Input, KeysReachHandlersWithDeviceKeysToldApart) {
     InputWorld w;
     std::vector<Key> seen;
-    w.stage.onKey(w.stage.root(), "deviceKeypress", [&](const KeyEvent& k) { seen.push_back(k.key); });
-    w.stage.onKey(w.stage.root(), "deviceKeypress", [&](const KeyEvent& k) { seen.push_back(k.key); });
+    w.stage.onKey(w.stage.root(), "deviceKeypress",
+                  [&](const KeyEvent& k) { seen.push_back(k.key); });
+    w.stage.onKey(w.stage.root(), "deviceKeypress",
+                  [&](const KeyEvent& k) { seen.push_back(k.key); });
     for (Key k : {Key::Back, Key::Menu, Key::Search, Key::Other}) w.stage.keyDown({k, 0, ""});
     EXPECT_EQ(seen, (std::vector<Key>{Key::Back, Key::Menu, Key::Search, Key::Other}));
 }

@@ -1,9 +1,8 @@
 // The render_frame tool: its command line, the window layout, and frames of a small package.
-#include <unistd.h>
-
 #include "tools/render/render_frame.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -181,7 +180,8 @@ TEST(RenderFrame, UnknownSymbolsLabelsAndFramesAreReported) {
 }
 
 TEST(RenderFrame, WritesThePngFileAndReportsABrokenPackage) {
-    const fs::path dir = fs::temp_directory_path() / ("render-frame-test-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("render-frame-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto bytes = scenePackageBytes();

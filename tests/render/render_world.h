@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/art_store.h"
 #include "engine/clip/bitmap.h"
+#include "engine/render/art_store.h"
 #include "tests/core/world.h"
 
 namespace engine::test {

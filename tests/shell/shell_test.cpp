@@ -18,7 +18,7 @@ using engine::SymbolBuilder;
 // Pictures arrive at once as blank bitmaps of their real sizes; games wait until the test
 // lets them arrive, and are tiny stand-ins with a loading frame that hides the pointer.
 class FakeAssets : public ShellAssets {
-public:
+  public:
     explicit FakeAssets(engine::Stage& stage) : stage_(stage) {}
 
     void loadPicture(const std::string& address, PictureDone done, Failed failed) override {
@@ -64,7 +64,7 @@ public:
     std::deque<Pending> pending;
     std::vector<std::shared_ptr<engine::GameContext>> contexts;
 
-private:
+  private:
     engine::Stage& stage_;
 };
 
@@ -156,18 +156,19 @@ TEST_P(Layout, IconsStandWhereTheTableSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Layout,
-    ::testing::Values(LayoutCase{1280, 720,
-                                 {{42, 180, 608, 237.6},
-                                  {660, 180, 608, 237.6},
-                                  {42 + 2.0 / 3, 439.2, 608, 237.6},
-                                  {661 + 1.0 / 3, 439.2, 608, 237.6}}},
-                      LayoutCase{800, 480,
-                                 {{26, 120, 380, 158.4},
-                                  {412, 120, 380, 158.4},
-                                  {26 + 2.0 / 3, 292.8, 380, 158.4},
-                                  {413 + 1.0 / 3, 292.8, 380, 158.4}}}));
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         ::testing::Values(LayoutCase{1280,
+                                                      720,
+                                                      {{42, 180, 608, 237.6},
+                                                       {660, 180, 608, 237.6},
+                                                       {42 + 2.0 / 3, 439.2, 608, 237.6},
+                                                       {661 + 1.0 / 3, 439.2, 608, 237.6}}},
+                                           LayoutCase{800,
+                                                      480,
+                                                      {{26, 120, 380, 158.4},
+                                                       {412, 120, 380, 158.4},
+                                                       {26 + 2.0 / 3, 292.8, 380, 158.4},
+                                                       {413 + 1.0 / 3, 292.8, 380, 158.4}}}));
 
 TEST(Menu, ThreeIconsPutOneWideIconInTheSecondRow) {
     const double W = 1000;
@@ -184,7 +185,7 @@ TEST(WindowSize, TheLargestUndistortedPlayAreaThatFits) {
         int displayW, displayH, width, height;
     };
     for (Case c : {Case{1920, 1080, 1280, 838}, Case{1280, 838, 1280, 838},
-                   Case{1024, 700, 1024, 684},  // limited by the width: 800 x 1.28
+                   Case{1024, 700, 1024, 684},    // limited by the width: 800 x 1.28
                    Case{1366, 600, 883, 600}}) {  // limited by the height: (600 - 70) / 480
         const engine::WindowSize s = shell::defaultWindowSize(c.displayW, c.displayH);
         EXPECT_EQ(s.width, c.width) << c.displayW << "x" << c.displayH;
@@ -288,8 +289,9 @@ TEST(Host, ClosingEndsTheGamesSoundsTimersCallsAndHandlers) {
     l.stage.onTick(game, "tick", [&] { ++runs; });
     l.stage.callLater(1000, game, [&] { ++runs; });
     l.stage.startTimer({500, 0, game}, [&](int) { ++runs; });
-    l.stage.root()->on(engine::PointerEvent::Press, "pressHandler",
-                       [&](const engine::PointerInfo&) { ++runs; }, game);
+    l.stage.root()->on(
+        engine::PointerEvent::Press, "pressHandler", [&](const engine::PointerInfo&) { ++runs; },
+        game);
     l.stage.setSystemPointerVisible(false);
     game.reset();
     l.tapClose();

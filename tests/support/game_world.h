@@ -23,7 +23,9 @@
 
 namespace tt::test {
 
-inline std::filesystem::path appDir() { return std::filesystem::path(TT_BUILD_DIR) / "app"; }
+inline std::filesystem::path appDir() {
+    return std::filesystem::path(TT_BUILD_DIR) / "app";
+}
 
 template <class Root>
 struct GameWorld {

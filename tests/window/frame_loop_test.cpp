@@ -14,8 +14,8 @@ struct LoopWorld {
     BasicAppControl app;
     int64_t nowUs = 0;
     int draws = 0;
-    FrameLoop loop{stage, window, app, 1280, 838, [this](Bitmap&) { ++draws; },
-                   [this] { return nowUs; }};
+    FrameLoop loop{
+        stage, window, app, 1280, 838, [this](Bitmap&) { ++draws; }, [this] { return nowUs; }};
 };
 
 TEST(FrameLoop, StillScreenDrawsNoFrames) {

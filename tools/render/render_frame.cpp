@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/clip/clip.h"
+#include "engine/host/game_env.h"
 #include "engine/package/package_loader.h"
 #include "engine/platform/window.h"
 #include "engine/render/snapshot.h"
-#include "engine/host/game_env.h"
 #include "engine/stage/stage.h"
 #include "games/registry.h"
 
@@ -33,8 +33,8 @@ std::variant<RenderFrameOptions, std::string> parseRenderFrameArgs(
     bool frameGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--size" || a == "--symbol" || a == "--frame" ||
-                                a == "--label" || a == "--ms";
+        const bool takesValue =
+            a == "--size" || a == "--symbol" || a == "--frame" || a == "--label" || a == "--ms";
         if (takesValue && i + 1 >= args.size()) return a + " needs a value";
         if (a == "--size") {
             auto size = engine::parseWindowSize(args[++i]);

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/clip/geometry.h"
 #include "engine/clip/bitmap.h"
+#include "engine/clip/geometry.h"
 
 namespace engine {
 struct LoadedPackage;
