@@ -478,7 +478,7 @@ void Page2::pressHotspot(const std::string& name) {
         game_.rollsound1();
         arrow(1);
         game_.appear1sound();
-        games::moveTo(env, find("clean11"), -230, -300, 1.2, 0.5);
+        games::slideScaled(env, find("clean11"), -230, -300, 1.2, 0.5, engine::Easing::RegularOut);
         later(800, &Page2::feedFunc_1);
     } else if (name == "hittt12" || name == "hittt13") {
         const bool room2 = name == "hittt12";
@@ -728,7 +728,7 @@ const std::array<Page2::RubRow, 14>& rubRows() {
 // ---- tray, bin and room helpers ------------------------------------------------------------
 
 void Page2::trayOut() {
-    games::moveTo(game_.env(), find("pan001"), kTrayOut);
+    games::slide(game_.env(), find("pan001"), kTrayOut, {}, 0.5, engine::Easing::RegularOut);
 }
 
 void Page2::trayStep(int trayFrame, const char* usedIcon, Step offerStep) {
@@ -739,7 +739,7 @@ void Page2::trayStep(int trayFrame, const char* usedIcon, Step offerStep) {
     } else {
         tray.gotoAndStop(trayFrame);
     }
-    games::moveTo(game_.env(), tray, kTrayIn);
+    games::slide(game_.env(), tray, kTrayIn, {}, 0.5, engine::Easing::RegularOut);
     later(700, offerStep);
 }
 
@@ -754,7 +754,7 @@ void Page2::binIn() {
     game_.appear1sound();
     ClipRef bin = find("trash001");
     bin.gotoAndStop(1);
-    games::moveTo(game_.env(), bin, 700);
+    games::slide(game_.env(), bin, 700, {}, 0.5, engine::Easing::RegularOut);
     engine::TransitionDef photo;
     photo.kind = engine::TransitionKind::Photo;
     photo.durationSec = 1;
@@ -764,7 +764,7 @@ void Page2::binIn() {
 
 void Page2::binOut() {
     game_.appear1sound();
-    games::moveTo(game_.env(), find("trash001"), kTrayParked);
+    games::slide(game_.env(), find("trash001"), kTrayParked, {}, 0.5, engine::Easing::RegularOut);
 }
 
 void Page2::drops(std::initializer_list<const char*> pieces, const char* scene) {

@@ -106,7 +106,8 @@ void Page2::feedFunc_017() {
 void Page2::feedFunc_0017() {
     game_.appear1sound();
     game_.roomval1 = 1;
-    games::moveTo(game_.env(), find("clean11"), -220, -170, 1.0, 0.5);
+    games::slideScaled(game_.env(), find("clean11"), -220, -170, 1.0, 0.5,
+                       engine::Easing::RegularOut);
     later(1000, &Page2::setFunc_1);
 }
 
