@@ -126,10 +126,7 @@ TEST_F(Level1Storm, AStormThenAPlayerFinishesAndLeavingLeavesNothingRunning) {
     spec.away = [this] { return w.screen() != "level1"; };
     spec.comeBack = [this] { comeBack(); };
     w.stopDrawingFrames();
-    const auto tally = tt::test::runStorm(w.driver, spec);
-    EXPECT_GT(tally.presses, spec.events / 10);
-    std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "
-              << tally.returns << " returns, " << tally.ms / 1000 << " s\n";
+    tt::test::runCheckedStorm(w.driver, spec);
     if (w.screen() != "level1") comeBack();
     ASSERT_EQ(w.screen(), "level1");
 

@@ -14,9 +14,12 @@
 //
 // The number of events (10000 by default) keeps a level's storm within a few seconds in the
 // sanitizer build; TT_STORM_EVENTS sets another for longer runs.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -280,5 +283,15 @@ class VisitWatch {
     size_t entryLog_ = 0;
     size_t leaveLog_ = 0;
 };
+
+// A storm that must have pressed often enough to mean something (a tenth of its events), with
+// what it sent said on the error stream.
+inline StormTally runCheckedStorm(engine::Driver& driver, const StormSpec& spec) {
+    const StormTally tally = runStorm(driver, spec);
+    EXPECT_GT(tally.presses, spec.events / 10);
+    std::cerr << "storm: " << tally.moves << " moves, " << tally.presses << " presses, "
+              << tally.returns << " returns, " << tally.ms / 1000 << " s\n";
+    return tally;
+}
 
 }  // namespace tt::test
