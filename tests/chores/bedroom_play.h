@@ -32,6 +32,19 @@ struct BedroomPlay {
         ASSERT_TRUE(w.driver.pressOn(target));
         w.driver.release(*engine::Driver::centre(target));
     }
+    // The point at the fractions (fx, fy) of a clip's picture, in stage coordinates.
+    static engine::Point onPicture(const engine::ClipRef& clip, double fx, double fy) {
+        const auto c = clip.lock();
+        const auto b = c ? c->globalBounds() : std::nullopt;
+        if (!b) return {};
+        return {b->x + b->w * fx, b->y + b->h * fy};
+    }
+    // Moves there along a short path and presses and releases there.
+    void pressAt(engine::Point p) {
+        w.driver.moveTo(p, 6);
+        w.driver.press(p);
+        w.driver.release(p);
+    }
     void pick(const engine::ClipRef& thing) {
         ASSERT_TRUE(w.driver.pressOn(thing));
         w.driver.release(*engine::Driver::centre(thing));
@@ -82,10 +95,14 @@ struct BedroomPlay {
     }
     // From a chore's end to tool t held out (return, praise where there is one, hand-over).
     void toTool(bool withPraise) { w.stage.advanceMs(800 + 800 + (withPraise ? 3000 : 0) + 600); }
+    // Takes the tool held out by pressing the tool itself in the assistant's hand.
     void takeTool(int t) {
-        pick(w.find(std::string("arrowMc1.") + Bedroom::tool(t).hotspot));
+        if (taking) return taking(t);
+        pick(w.find("model001.tool001"));
         settle();
     }
+    // How the tools are taken when not by takeTool's press (tests that look at each hand-over).
+    std::function<void(int)> taking = nullptr;
     void rub(const std::string& target, int moves) { w.driver.rub(tip(), room(target), moves); }
     // Tool 5 or 7 into each of its cupboards, each door opened before the next.
     void openCupboards(int t) {

@@ -96,6 +96,70 @@ TEST_F(BedroomTest, RubbishMissesStayInHandAndTheTenthPieceFillsTheCounterBar) {
     EXPECT_DOUBLE_EQ(w.find("recyemc").x(), 1000);
 }
 
+// A child drops the rubbish on the bin and the garments on the basket, not on the arrow above
+// them: a press anywhere on the picture puts the carried thing in.
+TEST_F(BedroomTest, APressOnTheBinOrTheBasketPicturePutsTheCarriedThingIn) {
+    struct Spot {
+        double fx, fy;
+    };
+    const Spot spots[] = {{0.5, 0.5}, {0.5, 0.85}, {0.15, 0.6}, {0.85, 0.4}, {0.5, 0.15}, {0.3, 0.9}};
+    play.opening();
+    play.tidyAll();
+    play.toRubbish();
+    int k = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const Spot& s : spots) {
+            if (++k > Bedroom::kRubbish) break;
+            play.pick(play.room(BedroomPlay::numbered("rect0", k)));
+            ASSERT_EQ(carried(), 55 + k);
+            play.pressAt(BedroomPlay::onPicture(w.find("recyemc"), s.fx, s.fy));
+            EXPECT_EQ(carried(), 1) << "piece " << k << " at " << s.fx << ", " << s.fy;
+            EXPECT_TRUE(w.find(BedroomPlay::numbered("recyemc.rect00", k)).visible()) << k;
+        }
+    }
+    ASSERT_EQ(carried(), 1);
+    play.toGarments();
+    k = 0;
+    for (const Spot& s : spots) {
+        ++k;
+        play.pick(play.room(BedroomPlay::numbered("dr0", k)));
+        ASSERT_EQ(carried(), 65 + k);
+        play.pressAt(BedroomPlay::onPicture(w.find("basketmc"), s.fx, s.fy));
+        EXPECT_EQ(carried(), 1) << "garment " << k << " at " << s.fx << ", " << s.fy;
+        EXPECT_TRUE(w.find(BedroomPlay::numbered("basketmc.dr00", k)).visible()) << k;
+    }
+}
+
+// Each tool is taken where a child sees it, in the assistant's hand: a press anywhere on the
+// held tool's picture takes it.
+TEST_F(BedroomTest, APressOnTheToolInTheAssistantsHandTakesIt) {
+    struct Spot {
+        double fx, fy;
+    };
+    const Spot spots[] = {{0.5, 0.5}, {0.5, 0.9}, {0.1, 0.5}, {0.9, 0.5}, {0.5, 0.1}};
+    int taken = 0;
+    play.taking = [&](int t) {
+        const engine::ClipRef held = w.find("model001.tool001");
+        for (const Spot& s : spots) {
+            const engine::Point p = BedroomPlay::onPicture(held, s.fx, s.fy);
+            const auto spot =
+                w.find(std::string("arrowMc1.") + Bedroom::tool(t).hotspot).lock()->globalBounds();
+            ASSERT_TRUE(spot);
+            EXPECT_TRUE(spot->contains(p))
+                << "tool " << t << " at " << s.fx << ", " << s.fy;
+        }
+        const Spot& s = spots[static_cast<size_t>(t) % std::size(spots)];
+        play.pressAt(BedroomPlay::onPicture(held, s.fx, s.fy));
+        play.settle();
+        EXPECT_EQ(carried(), Bedroom::tool(t).carrierFrame) << "tool " << t;
+        ++taken;
+    };
+    play.toToolInHand(0);
+    w.stage.advanceMs(800 + 3000 + 600);
+    EXPECT_EQ(taken, Bedroom::kTools);
+    EXPECT_EQ(w.find("panel002.dec01").buttonMode(), true) << "all nine tools did their chores";
+}
+
 TEST_F(BedroomTest, TheVacuumBarIsFullExactlyWhenTheFourPatchesAreCleanAndItsLoopStops) {
     play.toVacuumInHand();
     EXPECT_EQ(carried(), Bedroom::kVacuumFrame);
