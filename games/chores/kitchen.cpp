@@ -38,7 +38,7 @@ constexpr std::array<ArrowPlace, 23> kArrowPlaces{{
     {17, 20, true},      // 7: the tap, off
     {17, 110, true},     // 8: the rinsed dish
     {279, 110, true},    // 9: the rack
-    {-255, -120, true},  // 10: door 1
+    {-283, -120, true},  // 10: door 1, its hotspot over the door
     {-105, -120, true},  // 11: door 2
     {279, 110, true},    // 12: the next dish on the rack
     {150, 330, false},   // 13: the towel

@@ -102,7 +102,8 @@ TEST_F(BedroomTest, APressOnTheBinOrTheBasketPicturePutsTheCarriedThingIn) {
     struct Spot {
         double fx, fy;
     };
-    const Spot spots[] = {{0.5, 0.5}, {0.5, 0.85}, {0.15, 0.6}, {0.85, 0.4}, {0.5, 0.15}, {0.3, 0.9}};
+    const Spot spots[] = {{0.5, 0.5},  {0.5, 0.85}, {0.15, 0.6},
+                          {0.85, 0.4}, {0.5, 0.15}, {0.3, 0.9}};
     play.opening();
     play.tidyAll();
     play.toRubbish();
@@ -145,8 +146,7 @@ TEST_F(BedroomTest, APressOnTheToolInTheAssistantsHandTakesIt) {
             const auto spot =
                 w.find(std::string("arrowMc1.") + Bedroom::tool(t).hotspot).lock()->globalBounds();
             ASSERT_TRUE(spot);
-            EXPECT_TRUE(spot->contains(p))
-                << "tool " << t << " at " << s.fx << ", " << s.fy;
+            EXPECT_TRUE(spot->contains(p)) << "tool " << t << " at " << s.fx << ", " << s.fy;
         }
         const Spot& s = spots[static_cast<size_t>(t) % std::size(spots)];
         play.pressAt(BedroomPlay::onPicture(held, s.fx, s.fy));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "tests/chores/chores_world.h"
@@ -22,6 +23,19 @@ struct KitchenWorld : ChoresWorld {
         toSelectPageWith(2);
         ASSERT_TRUE(click("level2Mc"));
         ASSERT_EQ(screen(), "page2");
+    }
+    // The point at the fractions (fx, fy) of a clip's picture, in stage coordinates.
+    engine::Point onPicture(const char* path, double fx, double fy) const {
+        const auto c = find(path).lock();
+        const auto b = c ? c->globalBounds() : std::nullopt;
+        if (!b) return {};
+        return {b->x + b->w * fx, b->y + b->h * fy};
+    }
+    // Moves there along a short path and presses and releases there.
+    void pressAt(engine::Point p) {
+        driver.moveTo(p, 6);
+        driver.press(p);
+        driver.release(p);
     }
     // A press where the pointer is.
     void pressHere() { driver.press(stage.pointer()); }

@@ -334,5 +334,105 @@ TEST(ChoresKitchen, ADoubleClickOnTheResultsNextButtonStaysOnTheLevelChoice) {
     EXPECT_EQ(w.screen(), "selectpage");
 }
 
+// A child presses on what the arrow points at, anywhere on it: the character for the outfit,
+// the sink for the dirty dish, the tap, the rack, the cupboard doors and the dish on the rack.
+TEST(ChoresKitchen, EachHintTakesAPressAnywhereOnWhatItPointsAt) {
+    KitchenWorld w;
+    ASSERT_TRUE(w.game);
+    w.enterKitchen();
+    w.stage.advanceMs(7200);
+    // The apron onto her face, the gloves onto her shoulder.
+    w.pick("dre001.drs1");
+    w.pressAt(w.onPicture("kitchenMc.modelMc.mod1", 0.5, 0.15));
+    EXPECT_EQ(w.carried(), 1) << "the apron is on";
+    w.pick("dre001.drs2");
+    w.pressAt(w.onPicture("kitchenMc.modelMc.mod1", 0.2, 0.35));
+    EXPECT_EQ(w.carried(), 1) << "the gloves are on";
+    w.stage.advanceMs(1900);
+    w.pressStep(1);
+    w.stage.advanceMs(1500);
+    // The dirty dish dragged to the left end of the sink and let go there.
+    ASSERT_TRUE(w.press("kitchenMc.tubMc1"));
+    const engine::Point sink = w.onPicture("kitchenMc.modelMc.dust001", 0.12, 0.5);
+    w.driver.moveTo(sink, 8);
+    w.driver.release(sink);
+    w.stage.advanceMs(2000);
+    EXPECT_EQ(w.arrowFrame(), 4) << "the dish lies in the sink and the soap is offered";
+    ASSERT_TRUE(w.press("tool_1"));
+    w.releaseHere();
+    w.dropOn(w.zone("hh_hit1"));
+    w.stage.advanceMs(2200);
+    ASSERT_TRUE(w.press("tool_2"));
+    w.releaseHere();
+    w.driver.rub(w.tip(), w.zone("hh_hit1"), 299);
+    w.stage.advanceMs(1700);
+    // The tap turned on and off by its handle, low on its stem.
+    ASSERT_EQ(w.arrowFrame(), 6);
+    const engine::Point handle = w.onPicture("kitchenMc.pipe01", 0.15, 0.7);
+    w.pressAt(handle);
+    EXPECT_EQ(w.arrowFrame(), 1) << "the tap is on";
+    w.stage.advanceMs(5200);
+    ASSERT_EQ(w.arrowFrame(), 7);
+    w.pressAt(handle);
+    EXPECT_NE(w.arrowFrame(), 7) << "the tap is off";
+    w.stage.advanceMs(900);
+    w.pressHotspot("hit13");
+    // The rinsed dish put down at the left end of the rack.
+    ASSERT_EQ(w.arrowFrame(), 9);
+    w.pressAt(w.onPicture("kitchenMc.tubMc2", 0.08, 0.5));
+    EXPECT_EQ(w.carried(), 1) << "the dish stands in the rack";
+    w.stage.advanceMs(3100);
+    for (int k = 2; k <= 5; ++k) w.washDish();
+    w.press("skip01");
+    w.stage.advanceMs(5500);
+    w.sinkStep();
+    w.pressStep(3);
+    w.stage.advanceMs(1500);
+    // The doors pressed near their outer edges, then the first dish on the rack itself.
+    ASSERT_EQ(w.arrowFrame(), 10);
+    w.pressAt(w.onPicture("kitchenMc.door1", 0.12, 0.5));
+    EXPECT_EQ(w.arrowFrame(), 1) << "door 1 opens";
+    w.stage.advanceMs(900);
+    ASSERT_EQ(w.arrowFrame(), 11);
+    w.pressAt(w.onPicture("kitchenMc.door2", 0.88, 0.5));
+    EXPECT_EQ(w.arrowFrame(), 1) << "door 2 opens";
+    w.stage.advanceMs(900);
+    ASSERT_EQ(w.arrowFrame(), 12);
+    w.pressAt(w.onPicture("kitchenMc.tubMc2.item1", 0.5, 0.5));
+    EXPECT_EQ(w.arrowFrame(), 1) << "the first dish is taken to the drying panel";
+}
+
+// The brush scrubs where the cleaner foams: over each of the two foam spots in the sink.
+TEST(ChoresKitchen, TheBrushScrubsOverEachFoamSpot) {
+    KitchenWorld w;
+    ASSERT_TRUE(w.game);
+    w.enterKitchen();
+    w.toWashing();
+    for (int k = 1; k <= 5; ++k) w.washDish();
+    w.press("skip01");
+    w.stage.advanceMs(5500);
+    w.pressStep(2);
+    w.stage.advanceMs(1900);
+    ASSERT_TRUE(w.press("tool_4"));
+    w.releaseHere();
+    w.stage.advanceMs(800);
+    const char* cleaning = "kitchenMc.modelMc.dust001.dust001.dust001";
+    w.dropOn(w.find(cleaning).find("hit1"));
+    w.stage.advanceMs(1000);
+    w.dropOn(w.find(cleaning).find("hit1"));
+    w.stage.advanceMs(1800);
+    ASSERT_TRUE(w.press("tool_5"));
+    w.releaseHere();
+    // The left spot, then the right one, each scrubbed with small moves about its middle.
+    auto scrub = [&](double fx, int moves) {
+        const engine::Point c = w.onPicture(cleaning, fx, 0.5);
+        for (int i = 0; i < moves; ++i) w.driver.move({c.x + (i % 2 ? 3 : -3), c.y});
+    };
+    scrub(0.18, 150);
+    EXPECT_EQ(w.find(cleaning).currentFrame(), 41 + 150) << "the left spot is scrubbed";
+    scrub(0.78, 149);
+    EXPECT_EQ(w.find("tool_5").currentFrame(), 3) << "the sink is clean";
+}
+
 }  // namespace
 }  // namespace chores::test

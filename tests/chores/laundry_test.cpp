@@ -63,6 +63,48 @@ TEST_F(Laundry, GarmentsGoIntoTheDrumInTheBasketsOrder) {
     EXPECT_DOUBLE_EQ(basket().y(), 400) << "the empty basket leaves";
 }
 
+// A child presses on what the arrow points at, anywhere on it: the machine's door, the basket
+// and the bottles; and the arrow shows over the praise panel, which stays on this page.
+TEST_F(Laundry, EachHintTakesAPressAnywhereOnWhatItPointsAt) {
+    auto point = [&](const ClipRef& clip, double fx, double fy) {
+        const auto b = clip.lock()->globalBounds();
+        return engine::Point{b->x + b->w * fx, b->y + b->h * fy};
+    };
+    auto pressAt = [&](engine::Point p) {
+        w.driver.moveTo(p, 6);
+        w.driver.click(p);
+    };
+    auto at = [&](const ClipRef& clip, double fx, double fy) { pressAt(point(clip, fx, fy)); };
+    play.opening();
+    // The door's left and right edges, taken while it is closed.
+    const engine::Point doorLeft = point(washer(), 0.2, 0.56);
+    const engine::Point doorRight = point(washer(), 0.8, 0.56);
+    pressAt(doorLeft);
+    EXPECT_EQ(washer().currentFrame(), 2) << "the door opens";
+    play.wait(850);
+    for (int n = 1; n <= 6; ++n) {
+        at(basket(), 0.15, 0.5);
+        EXPECT_EQ(play.carried(), 87 + n) << "garment " << n << " taken from the basket's side";
+        pressAt(doorLeft);
+        EXPECT_EQ(play.carried(), 1) << "garment " << n << " put in at the door's edge";
+    }
+    play.wait(3050);
+    // The door closed at its right edge, the drawer opened, the detergent taken by its bottle.
+    ASSERT_EQ(play.arrowFrame(), 5);
+    pressAt(doorRight);
+    EXPECT_NE(play.arrowFrame(), 5) << "the door closes";
+    play.wait(850);
+    ASSERT_TRUE(play.hot("hit14"));
+    play.wait(850);
+    ASSERT_EQ(play.arrowFrame(), 7);
+    const auto root = w.root;
+    EXPECT_GT(root->childIndex(*w.find(play.arrow).lock()),
+              root->childIndex(*w.find("textmc").lock()))
+        << "the arrow is drawn over the praise panel";
+    at(w.find("wash001.liquid01"), 0.5, 0.4);
+    EXPECT_EQ(play.carried(), 94) << "the detergent is taken by its bottle";
+}
+
 TEST_F(Laundry, ADropThatMissesLeavesTheGarmentInHand) {
     play.opening();
     play.hot("hit11");
