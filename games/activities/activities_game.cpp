@@ -101,10 +101,7 @@ void ActivitiesGame::enterStartPage() {
     wireControl(moregames, "gamesUrl", [this] { gamesUrl(); });
     overMc = {};
     // The sounds and channels anew.
-    bgChannel = {};
-    btnsoundChannel = {};
-    timesoundChannel = {};
-    heartsoundChannel = {};
+    forgetChannels({&btnsoundChannel, &timesoundChannel, &heartsoundChannel});
     bg1soundChannel();
     wireTogglesAndGuard();
 }

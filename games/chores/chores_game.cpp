@@ -102,13 +102,8 @@ void ChoresGame::enterStartPage() {
     wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     stopAllSounds();
-    bgChannel = {};
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    showersoundChannel = {};
-    mach01soundChannel = {};
-    mach02soundChannel = {};
-    shower2soundChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &showersoundChannel, &mach01soundChannel,
+                    &mach02soundChannel, &shower2soundChannel});
     bgsoundChannel();
 }
 

@@ -86,6 +86,11 @@ void GameRoot::stopAllSounds() {
     env_.services.mixer.stopAll();
 }
 
+void GameRoot::forgetChannels(std::initializer_list<engine::Playback*> effects) {
+    bgChannel = {};
+    for (engine::Playback* channel : effects) *channel = {};
+}
+
 bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track, double volume) {
     if (pressed != toggles_.musicPart) return false;
     ClipRef toggle = find(toggles_.music);

@@ -100,6 +100,9 @@ class GameRoot : public engine::Behaviour {
     // Stops the music channel and, if music is on, plays `track` from its start 1000 times.
     void restartMusic(std::string_view track, double volume);
     void stopAllSounds();
+    // A new run: the music channel and `effects` forget what they held (it belonged to the
+    // last run).
+    void forgetChannels(std::initializer_list<engine::Playback*> effects);
     // The music toggle's press handler: a press on its pressable part switches the music off
     // (frame 2), or on again (frame 1) with `track` from its start, 1000 times at `volume`; on a
     // screen without music (`track` empty) it stays off. False when the press was elsewhere.

@@ -69,10 +69,7 @@ void HotelGame::enterStartPage() {
     wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     stopAllSounds();
-    bgChannel = {};
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    dryersoundChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &dryersoundChannel});
     bgsoundChannel();
 }
 

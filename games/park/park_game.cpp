@@ -84,11 +84,8 @@ void ParkGame::enterStartPage() {
     wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     // The music and the effects are made anew: what the channels held belongs to the last run.
-    bgChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &dryersoundChannel});
     bg1soundChannel();
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    dryersoundChannel = {};
     wireToggles([this](const std::string& p) { music(p); },
                 [this](const std::string& p) { musicFun1(p); });
     stage().root()->on(

@@ -218,6 +218,16 @@ TEST(GameRoot, TheEffectsToggleStopsItsLoopsAndResumesOnlyWhenOnAgain) {
     EXPECT_EQ(toggle.currentFrame(), 2);
 }
 
+TEST(GameRoot, ANewRunsChannelsHoldNothingOfTheLastRun) {
+    World w;
+    engine::Playback loop = w.game->playSound("loop", 1000);
+    w.game->restartMusic("music", 0.4);
+    ASSERT_TRUE(loop && w.game->bgChannel);
+    w.game->forgetChannels({&loop});
+    EXPECT_FALSE(loop);
+    EXPECT_FALSE(w.game->bgChannel);
+}
+
 TEST(GameRoot, LoadingWaitsForTheBytesThenGoesToTheGame) {
     World w;
     w.context->bytesLoaded = 1;
