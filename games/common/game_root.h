@@ -1,7 +1,8 @@
 #pragma once
-// What the four games share: the game root's plumbing (screens, methods by name, sounds and the
-// two toggles, delayed steps with their screen guard, hover growth, buttons), the loading bar
-// check, and saving and printing the final picture. Each game passes in its own values.
+// What the four games share: the game root's plumbing (screens and their entries, methods and
+// sound channels by name, sounds and the two toggles, delayed steps with their screen guard,
+// hover growth, buttons), the loading screen, and the final page that saves, prints and
+// replays. Each game passes in its own names and values.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -167,12 +168,9 @@ class GameRoot : public engine::Behaviour {
     // Prints the picture if a print job starts: scaled down to the page width when wider,
     // on as many pages as its height needs; its size is restored afterwards.
     void printPicture(const engine::ClipRef& picture);
-    // Wires the final page's buttons (click and hover growth) as `page` names them.
+    // Wires the final page's buttons (click and hover growth) as `page` names them: replay
+    // goes to the start page, save and print take the picture, each with its sound first.
     void wireFinalPage(FinalPage page);
-    // What those buttons do: back to the start page; save; print.
-    void replayFinalPage();
-    void saveFinalPicture();
-    void printFinalPicture();
 
     // --- the loading screen: the root stops and its bar follows the loading; once all is
     // loaded the bar hides and the root goes to frame 1 of the scene "Game".
@@ -207,6 +205,11 @@ class GameRoot : public engine::Behaviour {
     const ToggleNames toggles_;
 
   private:
+    // What the final page's buttons do.
+    void replayFinalPage();
+    void saveFinalPicture();
+    void printFinalPicture();
+
     engine::GameEnv env_;
     engine::ClipRef root_;
     std::weak_ptr<engine::GameContext> context_;
