@@ -241,6 +241,10 @@ TEST(GameRoot, LoadingWaitsForTheBytesThenGoesToTheGame) {
     EXPECT_FALSE(w.game->find("barMc").visible());
     EXPECT_EQ(w.game->screen(), "startPage");
     EXPECT_FALSE(w.stage.hasTick(*w.root, "loading"));
+    EXPECT_EQ(w.game->entries, (std::vector<std::string>{"loading", "startPage"}))
+        << "each screen's entry, the first frame's as the loading screen's";
+    w.root->gotoAndStop("level");
+    EXPECT_EQ(w.game->entries.back(), "level");
 }
 
 // The final page's buttons, here three clips of the test game's level: replay, save, print.

@@ -19,15 +19,19 @@ using engine::SymbolBuilder;
 
 class TestGame : public GameRoot {
   public:
-    using GameRoot::GameRoot;
-    std::vector<std::string> entries;
+    TestGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
+        screens(entry("loading"), {{"startPage", entry("startPage")}, {"level", entry("level")}});
+    }
+    std::vector<std::string> entries;  // the screens entered, in order
     int counted = 0;
     void count() { ++counted; }
 
-  protected:
-    void enterScreen(const std::string& label, int) override {
-        entries.push_back(label);
-        root().stop();
+  private:
+    std::function<void()> entry(std::string label) {
+        return [this, label] {
+            entries.push_back(label);
+            this->root().stop();
+        };
     }
 };
 
