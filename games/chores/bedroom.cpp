@@ -30,7 +30,7 @@ ArrowSpot arrowSpot(int frame) {
     if (frame == 2) return {640, 290};   // the bin, its zone over the bin
     if (frame == 3) return {615, 290};   // the basket, its zone over the basket
     if (frame == 4) return {55, 352};    // on the vacuum cleaner, its hotspot over it
-    if (frame == 14) return {420, 400};  // the fifth decoration's place
+    if (frame == 14) return {420, 328};  // the fifth decoration's place, above the panel
     return {610, 262};                   // the tool in the assistant's hand, its hotspot over it
 }
 

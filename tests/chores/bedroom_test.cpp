@@ -283,6 +283,22 @@ TEST_F(BedroomTest, ADecorationPressedAwayFromItsPlaceStaysInHand) {
     EXPECT_EQ(carried(), 1);
 }
 
+// The fifth decoration, the rug, goes where the child can see it: its arrow and its place lie
+// clear of the decoration panel, and a press on the arrow's tip puts it there.
+TEST_F(BedroomTest, TheRugsArrowAndPlaceLieClearOfTheDecorationPanel) {
+    play.toToolInHand(0);
+    w.stage.advanceMs(800 + 3000 + 600);
+    auto bounds = [&](const char* path) { return *w.find(path).lock()->globalBounds(); };
+    play.pick(w.find("panel002.dec05"));
+    ASSERT_EQ(w.find("arrowMc1").currentFrame(), 14);
+    EXPECT_FALSE(bounds("arrowMc1").overlaps(bounds("panel002"))) << "the arrow shows in full";
+    play.putOver(w.find("arrowMc1.hit1"));
+    EXPECT_EQ(carried(), 1);
+    ASSERT_EQ(play.room("obj005").currentFrame(), 2);
+    EXPECT_FALSE(bounds("roommc.obj005").overlaps(bounds("panel002")))
+        << "the rug lies in view while the panel is up";
+}
+
 TEST_F(BedroomTest, EffectsBackOnDuringTheCupboardTimerRestartTheTick) {
     play.toToolInHand(5);
     play.openCupboards(5);
