@@ -1,6 +1,7 @@
 #include "games/hotel/level1.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "games/common/level_motion.h"
@@ -80,6 +81,7 @@ void HotelLevel1::setUpIdle(const ClipRef& icon) {
 // ---- entry ---------------------------------------------------------------------------------
 
 void HotelLevel1::onEnter() {
+    sprayTakenAt_.reset();
     game_.root().stop();
     game_.bgsoundChannel();
     game_.playEntryAnimation(find("maskAnim"));
@@ -110,7 +112,7 @@ void HotelLevel1::onEnter() {
     game_.decorative(find("starmc1"));
     listen(PointerEvent::Press, "downFun1", [this](const PointerInfo& i) { downFun1(i); });
     listen(PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); });
-    listen(PointerEvent::Release, "upFun1", [this](const PointerInfo&) { upFun1(); });
+    listen(PointerEvent::Release, "upFun1", [this](const PointerInfo& i) { upFun1(i); });
 }
 
 // ---- the carrier ------------------------------------------------------------------------------
@@ -166,6 +168,7 @@ void HotelLevel1::downFun1(const PointerInfo& info) {
     } else if (int n = numberAfter("toolClip"); n >= 1 && n <= 10) {
         game_.rollsound1();
         pickTool(n, pressed);
+        if (n == 2 || n == 4 || n == 6 || n == 8) sprayTakenAt_ = info.stage;
     } else if (int n = numberAfter("keyClip"); n >= 1 && n <= 4) {
         game_.rollsound1();
         carried.gotoAndStop(n + kFirstKey - 1);
@@ -284,9 +287,14 @@ void HotelLevel1::hotspotOn(int arrowFrame) {
 
 // ---- release --------------------------------------------------------------------------------
 
-void HotelLevel1::upFun1() {
+void HotelLevel1::upFun1(const PointerInfo& info) {
     const games::HandCarrier hand = carrier();
     const int carried = hand.frame();
+    // The release of the click that took the spray, where it was taken.
+    constexpr double kStill = 2;
+    const bool takingClick = sprayTakenAt_ && std::abs(info.stage.x - sprayTakenAt_->x) <= kStill &&
+                             std::abs(info.stage.y - sprayTakenAt_->y) <= kStill;
+    sprayTakenAt_.reset();
     if (find("zoomMc").currentFrame() == 2) {
         dropKey(carried);
     } else if (carried >= kFirstPaper && carried < kFirstPaper + 3) {
@@ -314,8 +322,8 @@ void HotelLevel1::upFun1() {
             item.setPressable(true);
         }
     }
-    if (carried == kSprayFloor || carried == kSprayTv || carried == kSprayWalls ||
-        carried == kSpraySofa) {
+    if (!takingClick && (carried == kSprayFloor || carried == kSprayTv || carried == kSprayWalls ||
+                         carried == kSpraySofa)) {
         dropSpray(carried);
     }
     if (carried == kBattery) {

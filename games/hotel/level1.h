@@ -3,6 +3,7 @@
 // three papers binned) and then cleaned in seven parts, each after a reward bubble. Its steps
 // are one table of the level's chain (defineSteps); the few that the package's clips (foams,
 // fills) call are also methods of HotelGame by their names.
+#include <optional>
 #include <string>
 
 #include "engine/clip/clip.h"
@@ -22,7 +23,7 @@ class HotelLevel1 : public games::LevelBase {
     // The level's handlers on the whole screen of the app.
     void downFun1(const engine::PointerInfo& info);
     void moveFun1();
-    void upFun1();
+    void upFun1(const engine::PointerInfo& info);
 
     // The carrier `dragMcc`.
     void startDragFun01();  // pickUp
@@ -68,6 +69,9 @@ class HotelLevel1 : public games::LevelBase {
     void toolDone(int tool);
 
     HotelGame& game_;
+    // Where the press that took the spray in hand was: the release that ends that press, still
+    // on the spot, sprays nothing (the scene may have zoomed a foam under the pointer).
+    std::optional<engine::Point> sprayTakenAt_;
 };
 
 }  // namespace hotel
