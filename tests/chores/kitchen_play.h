@@ -95,13 +95,7 @@ struct KitchenWorld : ChoresWorld {
         ASSERT_TRUE(driver.bringTip(tip(), zone("hh_hit1")));
         releaseHere();
         stage.advanceMs(2000);  // the close view, the tools in
-        ASSERT_TRUE(press("tool_1"));
-        releaseHere();
-        dropOn(zone("hh_hit1"));
-        stage.advanceMs(2200);  // the soap pours, then the sponge is offered
-        ASSERT_TRUE(press("tool_2"));
-        releaseHere();
-        driver.rub(tip(), zone("hh_hit1"), 299);
+        soapAndSponge();
         stage.advanceMs(1700);
         pressHotspot("hit11");
         stage.advanceMs(5200);  // the rinse
@@ -110,6 +104,16 @@ struct KitchenWorld : ChoresWorld {
         pressHotspot("hit13");
         dropOn(zone("hit1"));
         stage.advanceMs(3100);
+    }
+    // In the close view: the soap poured over the dish, then the sponge rubbed over it.
+    void soapAndSponge() {
+        ASSERT_TRUE(press("tool_1"));
+        releaseHere();
+        dropOn(zone("hh_hit1"));
+        stage.advanceMs(2200);  // the soap pours, then the sponge is offered
+        ASSERT_TRUE(press("tool_2"));
+        releaseHere();
+        driver.rub(tip(), zone("hh_hit1"), 299);
     }
     void cleanSink() {
         stage.advanceMs(1900);

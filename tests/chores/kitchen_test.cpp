@@ -358,13 +358,7 @@ TEST(ChoresKitchen, EachHintTakesAPressAnywhereOnWhatItPointsAt) {
     w.driver.release(sink);
     w.stage.advanceMs(2000);
     EXPECT_EQ(w.arrowFrame(), 4) << "the dish lies in the sink and the soap is offered";
-    ASSERT_TRUE(w.press("tool_1"));
-    w.releaseHere();
-    w.dropOn(w.zone("hh_hit1"));
-    w.stage.advanceMs(2200);
-    ASSERT_TRUE(w.press("tool_2"));
-    w.releaseHere();
-    w.driver.rub(w.tip(), w.zone("hh_hit1"), 299);
+    w.soapAndSponge();
     w.stage.advanceMs(1700);
     // The tap turned on and off by its handle, low on its stem.
     ASSERT_EQ(w.arrowFrame(), 6);
