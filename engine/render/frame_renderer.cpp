@@ -264,9 +264,11 @@ void FrameRenderer::collect(const Clip& root) {
                         }
                         break;
                 }
-                item.exact = m.b == 0 && m.c == 0 &&
-                             (g->kind == GraphicKind::Box || g->kind == GraphicKind::Text ||
-                              plan.raster != 0);
+                const bool upright = m.b == 0 && m.c == 0;
+                item.exact = g->kind == GraphicKind::Box || g->kind == GraphicKind::Text
+                                 ? upright
+                                 : plan.placed;
+
                 if (inner < 0 && item.alpha >= 1 && plan.opaque) {
                     item.opaque = intersect(*plan.opaque, frame);
                 }
@@ -350,14 +352,14 @@ void FrameRenderer::drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& i
             renderer.drawBox(g.box, g.color);
             break;
         case GraphicKind::Art:
-            if (item.art) cache_->draw(cr, item.art, g.art, item.alpha);
+            if (item.art) cache_->draw(cr, item.art, g.art, item.alpha, item.exact);
             break;
         case GraphicKind::Text:
             renderer.drawText(g.text, g.style, g.box);
             break;
         case GraphicKind::Picture:
             if (g.picture && validPicture(*g.picture) && g.box.w > 0 && g.box.h > 0) {
-                cache_->drawPicture(cr, g.picture, g.box, item.alpha);
+                cache_->drawPicture(cr, g.picture, g.box, item.alpha, item.exact);
             }
             break;
     }

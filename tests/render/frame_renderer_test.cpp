@@ -66,6 +66,28 @@ TEST(FrameRenderer, ACarriedToolCostsTheAreasItLeftAndEntered) {
     }
 }
 
+TEST(FrameRenderer, ATurnedPieceThatStaysIsRedrawnInPartLikeAnUprightOne) {
+    FrameWorld w;
+    w.panel->setRotation(15);
+    w.panel->setX(20);
+    w.tool->setY(40);
+    w.draw();
+    w.draw();
+    EXPECT_TRUE(w.draw().empty());
+    EXPECT_EQ(w.differingPixels(), 0u);
+    EXPECT_GE(w.frames.cache()->stats().turnings, 1u);
+    // The tool passes over the turned panel: only the areas it left and entered are drawn.
+    const long long toolArea = 36 * 32;
+    for (int step = 1; step <= 10; ++step) {
+        w.tool->setX(30 + step * 5.7);
+        const auto& changed = w.draw();
+        EXPECT_EQ(w.frames.stats().resampled, 0u) << "step " << step;
+        EXPECT_FALSE(w.frames.stats().whole) << "step " << step;
+        EXPECT_LE(areaOf(changed), 2 * toolArea) << "step " << step;
+        EXPECT_EQ(w.differingPixels(), 0u) << "step " << step;
+    }
+}
+
 TEST(FrameRenderer, EveryKindOfChangeIsRedrawnAsAFullRedrawDrawsIt) {
     struct Case {
         const char* what;
