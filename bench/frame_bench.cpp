@@ -18,61 +18,19 @@
 #include <thread>
 #include <vector>
 
-#include "engine/motion/transitions.h"
-#include "engine/motion/tweener.h"
+#include "bench/launcher.h"
 #include "engine/package/package_loader.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/snapshot.h"
-#include "engine/testing/driver.h"
-#include "games/registry.h"
-#include "shell/desktop_assets.h"
-#include "shell/main_menu.h"
 
 namespace {
 
 using namespace engine;
+using tt::bench::kAppDir;
+using tt::bench::Launcher;
 
-const std::filesystem::path kAppDir = std::filesystem::path(TT_BUILD_DIR) / "app";
 const char* const kGames[] = {"111", "112", "113", "114"};
 const char* const kNames[] = {"hotel", "chores", "park", "activities"};
-
-// The launcher on the app's files, headless, with a virtual clock.
-struct Launcher {
-    Stage stage;
-    Tweener tweens{stage};
-    TransitionManager transitions{stage};
-    FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
-    GameModules modules;
-    GameEnv env{stage, fakes.services(), tweens, transitions};
-    shell::FakeAdService ads{[this] { return stage.nowMs(); }};
-    std::unique_ptr<shell::DesktopAssets> assets;
-    std::unique_ptr<shell::Main> main;
-    Driver driver{stage};
-
-    Launcher(int w, int h) {
-        games::registerGames(modules);
-        assets = std::make_unique<shell::DesktopAssets>(kAppDir, env, modules);
-        auto library = shell::loadShellLibrary(kAppDir);
-        if (!library) throw std::runtime_error("no launcher files in " + kAppDir.string());
-        shell::MainConfig c;
-        c.W = w;
-        c.H = h;
-        main = std::make_unique<shell::Main>(stage, fakes.services(), ads, *assets, library, c);
-        settle();
-    }
-    void settle() {
-        for (int i = 0; i < 5000 && assets->busy(); ++i) {
-            assets->poll();
-            if (assets->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    // Opens a game from its icon and lets `ms` of its time pass.
-    void open(size_t game, double ms) {
-        driver.clickOn(main->iconHolders()[game]);
-        settle();
-        stage.advanceMs(ms);
-    }
-};
 
 struct Scene {
     std::string name;

@@ -190,7 +190,7 @@ PixelRect FrameRenderer::textArea(const Graphic& g, const Matrix& m, CairoRender
     return around(m.applyBox(box), {0, 0, width_, height_});
 }
 
-void FrameRenderer::collect(const Clip& root) {
+void FrameRenderer::collect(std::span<const Clip* const> layers) {
     items_.clear();
     groups_.clear();
     const PixelRect frame{0, 0, width_, height_};
@@ -288,7 +288,9 @@ void FrameRenderer::collect(const Clip& root) {
                 if (child) walk(*child, m * child->localMatrix(), art, inner);
             }
         };
-    walk(root, root.localMatrix(), artAbove(root), -1);
+    for (const Clip* layer : layers) {
+        if (layer) walk(*layer, layer->localMatrix(), artAbove(*layer), -1);
+    }
 }
 
 std::vector<PixelRect> FrameRenderer::diff() const {
@@ -487,6 +489,12 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
 }
 
 const std::vector<PixelRect>& FrameRenderer::render(const Clip& root, Bitmap& frame) {
+    const Clip* const layers[] = {&root};
+    return render(layers, frame);
+}
+
+const std::vector<PixelRect>& FrameRenderer::render(std::span<const Clip* const> layers,
+                                                    Bitmap& frame) {
     changed_.clear();
     stats_ = {};
     if (frame.empty()) return changed_;
@@ -504,7 +512,7 @@ const std::vector<PixelRect>& FrameRenderer::render(const Clip& root, Bitmap& fr
         height_ = frame.height;
         drawn_ = false;
     }
-    collect(root);
+    collect(layers);
     stats_.graphics = items_.size();
     const PixelRect full{0, 0, width_, height_};
     bool whole = !drawn_ || !incremental_;

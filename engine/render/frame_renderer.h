@@ -12,6 +12,7 @@
 // from its cached raster.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,8 @@ class FrameRenderer {
     // be the same picture as last time (or it is drawn whole); its size is the window's.
     // Returns the areas that changed (empty: none).
     const std::vector<PixelRect>& render(const Clip& root, Bitmap& frame);
+    // The same for trees drawn one over the other, the first lowest (each a stage's root).
+    const std::vector<PixelRect>& render(std::span<const Clip* const> layers, Bitmap& frame);
     // Draws every frame whole (the reference the incremental frames are checked against).
     void setIncremental(bool on) { incremental_ = on; }
     // The next frame is drawn whole.
@@ -59,7 +62,7 @@ class FrameRenderer {
     struct Group;
 
   private:
-    void collect(const Clip& root);
+    void collect(std::span<const Clip* const> layers);
     std::vector<PixelRect> diff() const;
     void paint(Bitmap& frame, const std::vector<PixelRect>& areas, bool whole);
     void drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& item);
