@@ -6,6 +6,25 @@
 namespace engine {
 namespace {
 
+// Rasters are split in tiles of kTile pixels square: which of them hold anything.
+constexpr int kTile = 64;
+
+std::vector<uint8_t> tilesOf(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int cols = (w + kTile - 1) / kTile, rows = (h + kTile - 1) / kTile;
+    std::vector<uint8_t> shows(static_cast<size_t>(cols) * rows, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint8_t* tileRow = &shows[static_cast<size_t>(y / kTile) * cols];
+        for (int x = 0; x < w; ++x) tileRow[x / kTile] |= row[x] != 0;
+    }
+    return shows;
+}
+
 // The raster grid of a box at a scale: one pixel of margin for soft edges.
 struct Grid {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -349,6 +368,7 @@ bool ArtCache::rasterise(Raster& r, const Source& source) {
             }
         }
     }
+    r.tiles = tilesOf(surface.get());
     r.surface = std::move(surface);
     return true;
 }
@@ -401,6 +421,7 @@ bool ArtCache::turn(Raster& t, const Raster& upright) {
     ++stats_.turnings;
     t.bytes = static_cast<size_t>(cairo_image_surface_get_stride(surface.get())) * t.height;
     stats_.bytes += t.bytes;
+    t.tiles = tilesOf(surface.get());
     t.surface = std::move(surface);
     return true;
 }
@@ -423,6 +444,7 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_set_matrix(cr, &place);
         cairo_set_source_surface(cr, r.surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (!placeTiles(cr, r)) cairo_rectangle(cr, 0, 0, r.width, r.height);
     } else {
         // Rotated or skewed: the upright raster's pixels are units of its scale along the art's
         // own axes, painted under the transform.
@@ -430,8 +452,8 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_translate(cr, r.originX, r.originY);
         cairo_set_source_surface(cr, r.surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(cr, 0, 0, r.width, r.height);
     }
-    cairo_rectangle(cr, 0, 0, r.width, r.height);
     if (alpha >= 1) {
         cairo_fill(cr);
     } else {
@@ -439,6 +461,21 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_paint_with_alpha(cr, alpha);
     }
     cairo_restore(cr);
+}
+
+bool ArtCache::placeTiles(cairo_t* cr, const Raster& r) {
+    // Pixel for pixel, an empty tile adds nothing: a raster with many of them (art spread thin
+    // over a large box) draws only the others.
+    const size_t empty = static_cast<size_t>(std::count(r.tiles.begin(), r.tiles.end(), 0));
+    if (empty * 4 < r.tiles.size()) return false;
+    const int cols = (r.width + kTile - 1) / kTile;
+    cairo_new_path(cr);
+    for (size_t i = 0; i < r.tiles.size(); ++i) {
+        if (!r.tiles[i]) continue;
+        const int x = static_cast<int>(i) % cols * kTile, y = static_cast<int>(i) / cols * kTile;
+        cairo_rectangle(cr, x, y, std::min(kTile, r.width - x), std::min(kTile, r.height - y));
+    }
+    return true;
 }
 
 void ArtCache::forget(Lru::iterator it) {

@@ -103,6 +103,9 @@ class ArtCache {
         size_t bytes = 0;
         uint64_t id = 0;
         bool opaque = false;  // every pixel but a two-pixel rim is opaque
+        // Of its tiles (kTile pixels square, row by row), which hold anything: a placed raster
+        // draws only those.
+        std::vector<uint8_t> tiles;
     };
     using Lru = std::list<Raster>;  // most recently used first
     using Rasters =
@@ -136,6 +139,8 @@ class ArtCache {
     void dropRecord(SourceRecord& record);
     bool rasterise(Raster& r, const Source& source);
     void blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) const;
+    // The path of the tiles of a placed raster that hold anything, when that is worth it.
+    static bool placeTiles(cairo_t* cr, const Raster& r);
     static Scale scaleOf(const Matrix& m);
     ArtPlan planFor(const Source& source, const Matrix& m) const;
     void forget(Lru::iterator it);

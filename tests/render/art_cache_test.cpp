@@ -203,6 +203,32 @@ TEST(ArtCache, CachedPixelsMatchTheVectorDrawing) {
     }
 }
 
+TEST(ArtCache, ARasterSpreadThinShowsTheSameDrawnByItsTilesWithSomethingInThem) {
+    // Two small squares in the far corners of a large, otherwise empty picture, over the art.
+    auto picture = std::make_shared<Bitmap>(300, 150, 0u);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            picture->at(3 + x, 4 + y) = 0xffff0000u;
+            picture->at(290 + x, 140 + y) = 0x80000080u;  // half covering, premultiplied
+        }
+    }
+    auto g = std::make_shared<Graphic>();
+    g->kind = GraphicKind::Picture;
+    g->box = {0, 0, 300, 150};
+    g->picture = picture;
+    CacheWorld w;
+    w.area->setScaleY(1);
+    w.area->setScaleX(1);
+    w.stage.root()->addChild(w.stage.createContainer("picture", g));
+    w.frame();
+    const Bitmap cached = w.frame();
+    EXPECT_EQ(w.cache->stats().rasterDraws, 4u) << "the button and the picture, twice";
+    const Bitmap direct = renderStageToBitmap(w.stage, 320, 160);
+    const Difference d = differenceOf(cached, direct, 0);
+    EXPECT_EQ(d.over, 0u) << "worst " << d.worst;
+    EXPECT_TRUE(near(pixel(cached, 5, 6), {0xff, 0, 0, 255}, 0));
+}
+
 TEST(ArtCache, KeepsWithinItsLimitsDroppingTheLeastRecentlyUsed) {
     ArtCacheLimits limits;
     limits.maxEntries = 2;
