@@ -3,13 +3,16 @@
 // cache warm and cold, against two measures taken in the same run: the floor of one memcpy of
 // the frame, and a naive draw that renders every SVG with librsvg on every frame. Then one
 // carried tool moving over an open game (only what changed drawn), the same at other window
-// sizes, and each package's load with the heap it leaves.
+// sizes, each package's load with the heap it leaves, and the heap over 50 openings and
+// closings of each game. Every screen of the playthroughs: bench/screens.sh; start to first
+// frame: first_frame_bench.
 //
 // Run: build/bench/frame_bench (--benchmark_filter=REGEX to choose). Each runs five times; read
 // the medians.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -145,6 +148,35 @@ void loadPackage(benchmark::State& state, int game) {
     state.counters["heap_MB_before"] = static_cast<double>(before) / (1 << 20);
 }
 
+// The heap over 50 openings and closings of one game in the launcher, each drawn as the app
+// draws it (with one frame renderer and its cache all along): in use after each closing, the
+// first, the last and the most.
+void heapOverCycles(benchmark::State& state, int game) {
+    constexpr int kCycles = 50;
+    for (auto _ : state) {
+        Launcher l(1280, 838);
+        FrameRenderer frames;
+        Bitmap frame(1280, 838);
+        frames.render(*l.stage.root(), frame);
+        std::vector<double> mb;
+        for (int i = 0; i < kCycles; ++i) {
+            l.open(static_cast<size_t>(game), 2000);
+            frames.render(*l.stage.root(), frame);
+            if (!l.main->s2().lock()) {
+                state.SkipWithError("the game did not open");
+                return;
+            }
+            l.driver.clickOn(l.main->s2());
+            l.stage.advanceMs(500);
+            frames.render(*l.stage.root(), frame);
+            mb.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+        }
+        state.counters["heap_MB_first"] = mb.front();
+        state.counters["heap_MB_last"] = mb.back();
+        state.counters["heap_MB_max"] = *std::max_element(mb.begin(), mb.end());
+    }
+}
+
 void registerAll() {
     const auto add = [](const std::string& name, auto fn) {
         benchmark::RegisterBenchmark(name.c_str(), fn)
@@ -174,6 +206,12 @@ void registerAll() {
     }
     for (int g = 0; g < 4; ++g) {
         add(std::string("load/") + kNames[g], [=](benchmark::State& st) { loadPackage(st, g); });
+    }
+    for (int g = 0; g < 4; ++g) {
+        benchmark::RegisterBenchmark((std::string("heap_cycles/") + kNames[g]).c_str(),
+                                     [=](benchmark::State& st) { heapOverCycles(st, g); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
 }
 
