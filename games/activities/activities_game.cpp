@@ -27,13 +27,9 @@ bool isLevel(const std::string& label) {
 }  // namespace
 
 ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
-    : GameRoot(root, env) {
+    : GameRoot(root, env, {.musicGrowth = 0.10}) {
     hoverSound = [this] { rollsound(); };
-    struct Named {
-        const char* name;
-        void (ActivitiesGame::*fn)();
-    };
-    static constexpr Named kMethods[] = {
+    methods<ActivitiesGame>({
         {"bg1soundChannel", &ActivitiesGame::bg1soundChannel},
         {"bg2soundChannel", &ActivitiesGame::bg2soundChannel},
         {"clicksound", &ActivitiesGame::clicksound},
@@ -58,67 +54,31 @@ ActivitiesGame::ActivitiesGame(engine::Clip& root, const engine::GameEnv& env)
         {"Fun2", &ActivitiesGame::Fun2},
         {"menuFunn", &ActivitiesGame::menuFunn},
         {"gamesUrl", &ActivitiesGame::gamesUrl},
-    };
-    for (const Named& m : kMethods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    });
     level1_ = std::make_shared<ActivitiesLevel1>(*this);
     level3_ = std::make_shared<ActivitiesLevel3>(*this);
     level2_ = std::make_shared<Level2>(*this);
-    if (auto ctx = root.context()) {
-        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
-        ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
-        ctx->methods.addChannel("timesoundChannel", [this] { timesoundChannel.stop(); });
-        ctx->methods.addChannel("heartsoundChannel", [this] { heartsoundChannel.stop(); });
-    }
-}
-
-void ActivitiesGame::enterScreen(const std::string& label, int frame) {
-    if (frame == 1) {
-        enterLoading();
-    } else if (label == "startPage") {
-        enterStartPage();
-    } else if (label == "selectPage") {
-        enterSelectPage();
-    } else if (label == "level1") {
-        enterLevel(1);
-    } else if (label == "level2") {
-        enterLevel(2);
-    } else if (label == "level3") {
-        enterLevel(3);
-    } else if (label == "finalPage") {
-        enterFinalPage();
-    }
-}
-
-// ---- loading screen ------------------------------------------------------------------------
-
-void ActivitiesGame::enterLoading() {
-    root().stop();
-    // The secondary button shows no menu anywhere in the app (my_cMenu: nothing in it).
-    onTick("loading", [this] { loading(); });
-}
-
-void ActivitiesGame::loading() {
-    if (!preloadStep(find("barMc"))) return;
-    offTick("loading");
-    root().gotoAndStop(1, "Game");
+    channels({
+        {"bgChannel", &bgChannel},
+        {"btnsoundChannel", &btnsoundChannel},
+        {"timesoundChannel", &timesoundChannel},
+        {"heartsoundChannel", &heartsoundChannel},
+    });
+    screens([this] { startLoading("barMc"); }, {
+                                                   {"startPage", [this] { enterStartPage(); }},
+                                                   {"selectPage", [this] { enterSelectPage(); }},
+                                                   {"level1", [this] { enterLevel(1); }},
+                                                   {"level2", [this] { enterLevel(2); }},
+                                                   {"level3", [this] { enterLevel(3); }},
+                                                   {"finalPage", [this] { enterFinalPage(); }},
+                                               });
 }
 
 // ---- start page ------------------------------------------------------------------------------
 
-void ActivitiesGame::hover(const ClipRef& control) {
-    addHover(control, control.name() == toggles_.music ? 0.10 : 0.05, [this] { rollsound(); });
-}
-
-void ActivitiesGame::wireToggles() {
-    for (const ClipRef& t : {find(toggles_.music), find(toggles_.effects)}) {
-        hover(t);
-        t.setButtonMode(true);
-    }
-    if (auto r = root().lock()) {
-        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
-        r->on(PointerEvent::Press, "musicFun1",
-              [this](const PointerInfo& i) { musicFun1(i.targetName); });
-    }
+void ActivitiesGame::wireTogglesAndGuard() {
+    GameRoot::wireToggles([this](const std::string& p) { music(p); },
+                          [this](const std::string& p) { musicFun1(p); });
     stage().root()->on(
         PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); },
         root().lock());
@@ -137,18 +97,13 @@ void ActivitiesGame::enterStartPage() {
     moregames.setVisible(false);
     delayedStep(50, [this] { starFun1(); });
     mColourMatrix = engine::greyFilter();
-    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
-    hover(playbut);
-    wireButton(moregames, "gamesUrl", [this] { gamesUrl(); });
-    hover(moregames);
+    wireControl(playbut, "playbutfunc", [this] { playbutfunc(); });
+    wireControl(moregames, "gamesUrl", [this] { gamesUrl(); });
     overMc = {};
     // The sounds and channels anew.
-    bgChannel = {};
-    btnsoundChannel = {};
-    timesoundChannel = {};
-    heartsoundChannel = {};
+    forgetChannels({&btnsoundChannel, &timesoundChannel, &heartsoundChannel});
     bg1soundChannel();
-    wireToggles();
+    wireTogglesAndGuard();
 }
 
 void ActivitiesGame::starFun1() {
@@ -240,9 +195,7 @@ void ActivitiesGame::enterSelectPage() {
     stage().root()->on(
         PointerEvent::Click, "selectclick",
         [this](const PointerInfo& i) { selectclick(i.targetName); }, root().lock());
-    ClipRef more = find("moregames1");
-    hover(more);
-    wireButton(more, "gamesUrl", [this] { gamesUrl(); });
+    wireControl(find("moregames1"), "gamesUrl", [this] { gamesUrl(); });
 }
 
 void ActivitiesGame::stFun1() {
@@ -309,9 +262,7 @@ void ActivitiesGame::music(const std::string& pressed) {
 }
 
 void ActivitiesGame::musicFun1(const std::string& pressed) {
-    if (pressed != toggles_.effectsPart) return;
-    ClipRef toggle = find(toggles_.effects);
-    toggle.gotoAndStop(toggle.currentFrame() == 1 ? 2 : 1);
+    toggleEffects(pressed, {});
 }
 
 void ActivitiesGame::mmove_Fun() {
@@ -376,12 +327,8 @@ void ActivitiesGame::enterLevel(int level) {
     decorative(carrier);
     carrier.gotoAndStop(1);
     if (auto c = carrier.lock()) stage().follow(c);
-    ClipRef menu = find("menuBtn");
-    wireButton(menu, "menuFunn", [this] { menuFunn(); });
-    hover(menu);
-    ClipRef more = find(level == 1 ? "moregames1" : "moregames2");
-    wireButton(more, "gamesUrl", [this] { gamesUrl(); });
-    hover(more);
+    wireControl(find("menuBtn"), "menuFunn", [this] { menuFunn(); });
+    wireControl(find(level == 1 ? "moregames1" : "moregames2"), "gamesUrl", [this] { gamesUrl(); });
     decorative(find("blkMc"));
     if (level != 2) {
         // The result panel waits above the play area.
@@ -390,9 +337,7 @@ void ActivitiesGame::enterLevel(int level) {
         for (const char* name : {"star1", "star2", "star3", "nextBut1"}) {
             panel.child(name).setVisible(false);
         }
-        ClipRef next = panel.child("nextBut1");
-        hover(next);
-        wireButton(next, "nextBut1", [this, level] {
+        wireControl(panel.child("nextBut1"), "nextBut1", [this, level] {
             clicksound();
             if (level == 1) {
                 leaveLevelToSelect();
@@ -432,23 +377,18 @@ void ActivitiesGame::enterFinalPage() {
     mc3.gotoAndStop(Num1_6);
     if (mc3.currentLabel() != "end") mc3.child("mc").gotoAndStop(Num1_7);
     delayedStep(50, [this] { Fun2(); });
-    struct Btn {
-        const char* name;
-        const char* handler;
-        void (ActivitiesGame::*fn)();
-    };
-    static constexpr Btn kButtons[] = {
-        {"moregames1", "gamesUrl", &ActivitiesGame::gamesUrl},
-        {"replayBut", "playgame11", &ActivitiesGame::playgame11},
-        {"printBut", "printFunc", &ActivitiesGame::printFunc},
-        {"saveBut", "saveFun", &ActivitiesGame::saveFun},
-        {"menuBtn1", "menuFunn", &ActivitiesGame::menuFunn},
-    };
-    for (const Btn& b : kButtons) {
-        ClipRef c = find(b.name);
-        hover(c);
-        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
-    }
+    wireFinalPage({.picture = "bgMc",
+                   .width = kPictureWidth,
+                   .height = kPictureHeight,
+                   .fileName = kPictureName,
+                   .startLabel = "startPage",
+                   .replay = {"replayBut", "playgame11"},
+                   .save = {"saveBut", "saveFun"},
+                   .replaySound = [this] { clicksound(); },
+                   .pressSound = [this] { clicksound(); }});
+    // Its own two: more games, and the menu back to the level choice.
+    wireControl(find("moregames1"), "gamesUrl", [this] { gamesUrl(); });
+    wireControl(find("menuBtn1"), "menuFunn", [this] { menuFunn(); });
 }
 
 void ActivitiesGame::Fun2() {
@@ -462,21 +402,6 @@ void ActivitiesGame::Fun2() {
     }
     decorative(find("starMc"));
     find("starMc").gotoAndPlay(2);
-}
-
-void ActivitiesGame::playgame11() {
-    clicksound();
-    root().gotoAndStop("startPage");
-}
-
-void ActivitiesGame::saveFun() {
-    clicksound();
-    savePicture(find("bgMc"), kPictureWidth, kPictureHeight, kPictureName);
-}
-
-void ActivitiesGame::printFunc() {
-    clicksound();
-    printPicture(find("bgMc"));
 }
 
 // ---- music and effects -------------------------------------------------------------------------

@@ -52,7 +52,6 @@ class ActivitiesGame : public games::GameRoot {
     engine::Playback heartsoundChannel;  // the shower loop
 
     // --- screens and controls
-    void loading();
     void starFun1();
     void playbutfunc();
     void gamesUrl();
@@ -68,9 +67,6 @@ class ActivitiesGame : public games::GameRoot {
     void showResultPanel(int finishedLevel);
     void Lev2_call09();
     void Fun2();
-    void playgame11();
-    void saveFun();
-    void printFunc();
 
     // --- music and effects
     void bg1soundChannel();
@@ -92,22 +88,18 @@ class ActivitiesGame : public games::GameRoot {
     void showersound();
 
     // Hover growth: 0.10 for the music toggle, 0.05 for every other control.
-    void hover(const engine::ClipRef& control);
+    void hover(const engine::ClipRef& control) { hoverControl(control); }
     // A level card: locked (grey, padlock, not live) or live.
     void setCardLocked(const engine::ClipRef& card, bool locked);
     // Level 2's play: its cloth choice and the state of its strokes.
     Level2& level2() const { return *level2_; }
 
-  protected:
-    void enterScreen(const std::string& label, int frame) override;
-
   private:
-    void enterLoading();
     void enterStartPage();
     void enterSelectPage();
     void enterLevel(int level);
     void enterFinalPage();
-    void wireToggles();
+    void wireTogglesAndGuard();  // the toggles, and the levels' pointer guard
     void setArrow(const engine::ClipRef& arrow, bool shown);
     void slide(const engine::ClipRef& card, double x);
     void leaveLevelToSelect();

@@ -43,14 +43,6 @@ ClipRef ActivitiesLevel1::room(std::string_view child) const {
     return find("Lev1Bg").find(child);
 }
 
-bool ActivitiesLevel1::tipOver(const ClipRef& target) const {
-    return carrier().tipOverlaps(target);
-}
-
-void ActivitiesLevel1::carry(int frame) {
-    carrier().pickUp(frame);
-}
-
 // ---- entry ---------------------------------------------------------------------------------
 
 void ActivitiesLevel1::onEnter() {
@@ -174,7 +166,7 @@ void ActivitiesLevel1::dt2_Fun04() {
         after(1000, "dt2_Fun02");
         return;
     }
-    carry(kSpotCleaner);  // the spot cleaner is handed back
+    carrier().pickUp(kSpotCleaner);  // the spot cleaner is handed back
 }
 
 void ActivitiesLevel1::dt2_Fun05() {
@@ -202,7 +194,7 @@ void ActivitiesLevel1::dt2_Fun06() {
 void ActivitiesLevel1::dt2_Fun08() {
     if (!shown()) return;
     find("Lev1Bg.dustMc").nextFrame();
-    carry(kDustDrop);
+    carrier().pickUp(kDustDrop);
 }
 
 // A tool's work is done: the hand empties, the bar leaves, the tray moves on to the next tool.
@@ -227,7 +219,7 @@ void ActivitiesLevel1::downFun01(const PointerInfo& info) {
         ClipRef item = room(numbered("w", k));
         if (pressed == item && item.buttonMode()) {
             game_.clicksound();
-            carry(kFirstLitter - 1 + k);
+            carrier().pickUp(kFirstLitter - 1 + k);
             item.setVisible(false);
             find("arrowMc").gotoAndStop(kHintLitter);
             return;
@@ -237,7 +229,7 @@ void ActivitiesLevel1::downFun01(const PointerInfo& info) {
         ClipRef book = room(numbered("b_", k));
         if (pressed == book && book.buttonMode()) {
             game_.clicksound();
-            carry(kFirstBook - 1 + k);
+            carrier().pickUp(kFirstBook - 1 + k);
             book.setVisible(false);
             find("arrowMc").gotoAndStop(kHintShelf);
             return;
@@ -310,7 +302,7 @@ void ActivitiesLevel1::upFun01() {
     if (frame >= kFirstLitter && frame < kFirstLitter + 4) {
         const int k = frame - kFirstLitter + 1;
         ClipRef bin = find("dustbinMc");
-        if (tipOver(bin)) {
+        if (carrier().tipOverlaps(bin)) {
             game_.panelsound();
             game_.pointsound();
             // A drop that cuts the bin's earlier drop short counts that earlier piece now.
@@ -326,7 +318,7 @@ void ActivitiesLevel1::upFun01() {
     }
     if (frame >= kFirstBook && frame < kFirstBook + 3) {
         const int k = frame - kFirstBook + 1;
-        if (tipOver(arrow.child("hit"))) {
+        if (carrier().tipOverlaps(arrow.child("hit"))) {
             for (int slot = 1; slot <= 3; ++slot) {
                 ClipRef place = room(numbered("book", slot));
                 if (place.visible()) continue;
@@ -349,7 +341,7 @@ void ActivitiesLevel1::upFun01() {
         for (int k = 1; k <= 5; ++k) {
             ClipRef spot = room(numbered("dd", k));
             // A cleaned spot offers nothing: only a dirty one takes the cleaner.
-            if (spot.currentFrame() != 2 || !tipOver(spot)) continue;
+            if (spot.currentFrame() != 2 || !carrier().tipOverlaps(spot)) continue;
             spot.nextFrame();
             carrier().emptyHand();
             game_.showersound();
@@ -358,7 +350,7 @@ void ActivitiesLevel1::upFun01() {
     }
     if (frame == kDustDrop) {
         ClipRef dust = room("dustMc");
-        if (tipOver(dust.child("hit"))) {
+        if (carrier().tipOverlaps(dust.child("hit"))) {
             dust.play();
             carrier().emptyHand();
         }
@@ -369,7 +361,7 @@ void ActivitiesLevel1::rubPair(const char* first, const char* second) {
     ClipRef bar = find("loaderMc.bar");
     for (const char* name : {first, second}) {
         ClipRef target = room(name);
-        if (target.currentFrame() >= kPairStop || !tipOver(target)) continue;
+        if (target.currentFrame() >= kPairStop || !carrier().tipOverlaps(target)) continue;
         target.nextFrame();
         bar.nextFrame();
         if (target.currentFrame() >= kPairStop) dt2_Fun05();
@@ -398,11 +390,11 @@ void ActivitiesLevel1::moveFun01() {
     if (hand.currentLabel() == "line1" && game_.starthit1 != 4) {
         ClipRef arrow = find("arrowMc");
         int& hit = game_.starthit1;
-        if (hit == 1 && tipOver(arrow.child("hit1"))) {
+        if (hit == 1 && carrier().tipOverlaps(arrow.child("hit1"))) {
             hit = 2;
-        } else if (hit == 2 && tipOver(arrow.child("hit2"))) {
+        } else if (hit == 2 && carrier().tipOverlaps(arrow.child("hit2"))) {
             hit = 3;
-        } else if (hit == 3 && tipOver(arrow.child("hit3"))) {
+        } else if (hit == 3 && carrier().tipOverlaps(arrow.child("hit3"))) {
             hit = 4;
             swipeDone();
         }
@@ -414,14 +406,14 @@ void ActivitiesLevel1::moveFun01() {
         rubPair("sp1", "sp2");
     } else if (frame == kMarkTool) {
         ClipRef mark = room("wMc");
-        if (mark.currentFrame() < kMarkStop && tipOver(mark)) {
+        if (mark.currentFrame() < kMarkStop && carrier().tipOverlaps(mark)) {
             mark.nextFrame();
             find("loaderMc.bar").nextFrame();
             if (mark.currentFrame() >= kMarkStop) toolDone(false);
         }
     } else if (frame == kDustRub) {
         ClipRef dust = room("dustMc");
-        if (dust.currentFrame() < kDustStop && tipOver(dust)) {
+        if (dust.currentFrame() < kDustStop && carrier().tipOverlaps(dust)) {
             dust.nextFrame();
             find("loaderMc.bar").nextFrame();
             if (dust.currentFrame() >= kDustStop) toolDone(true);

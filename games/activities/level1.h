@@ -46,8 +46,6 @@ class ActivitiesLevel1 : public games::LevelBase {
 
   private:
     engine::ClipRef room(std::string_view child) const;
-    bool tipOver(const engine::ClipRef& target) const;
-    void carry(int frame);  // hands `frame` to the empty hand, pointer hidden
     void offerPickable(const char* stem, int count);
     void offerTray();
     void takeTool();

@@ -41,18 +41,6 @@ ClipRef ActivitiesLevel3::scene(std::string_view child) const {
     return find("bgMc").find(child);
 }
 
-bool ActivitiesLevel3::tipOver(const ClipRef& target) const {
-    return carrier().tipOverlaps(target);
-}
-
-void ActivitiesLevel3::carry(int frame) {
-    carrier().pickUp(frame);
-}
-
-void ActivitiesLevel3::slide(const ClipRef& clip, double x, double y) {
-    games::slide(env(), clip, x, y);
-}
-
 void ActivitiesLevel3::liven(const ClipRef& clip, bool pressable) {
     clip.setButtonMode(true);
     clip.setChildrenPressable(false);
@@ -84,8 +72,8 @@ void ActivitiesLevel3::dt_Fun01() {
     if (!shown()) return;
     game_.skatingsound();
     const double stay = find("moregames2").x();
-    slide(find("moregames2"), stay, kButtonsUp);
-    slide(find("menuBtn"), find("menuBtn").x(), kButtonsUp);
+    games::slide(env(), find("moregames2"), stay, kButtonsUp);
+    games::slide(env(), find("menuBtn"), find("menuBtn").x(), kButtonsUp);
     after(800, "dt_Fun02");
 }
 
@@ -98,7 +86,7 @@ void ActivitiesLevel3::dt_Fun02() {
         case 1:
         case 3:
             game_.skatingsound();
-            slide(tray, kTrayIn, tray.y());
+            games::slide(env(), tray, kTrayIn, tray.y());
             after(1000, "dt_Fun02");
             break;
         case 2:
@@ -132,7 +120,7 @@ void ActivitiesLevel3::dt_Fun02() {
             arrow.gotoAndStop(kHintItem4);
             break;
         case 12:
-            carry(kStirrer);  // handed without a press
+            carrier().pickUp(kStirrer);  // handed without a press
             arrow.gotoAndStop(kHintTool);
             break;
         case 13:
@@ -179,7 +167,7 @@ void ActivitiesLevel3::offerCake(int frame) {
     ClipRef tray = find("panMc");
     tray.gotoAndStop(frame);
     liven(tray, true);
-    slide(tray, kTrayIn, tray.y());
+    games::slide(env(), tray, kTrayIn, tray.y());
     game_.skatingsound();
 }
 
@@ -221,7 +209,7 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
         game_.stage().setSystemPointerVisible(false);
         item.setVisible(false);
         arrow.gotoAndStop(kHintInHand);
-        carry(kCarried[k - 1]);
+        carrier().pickUp(kCarried[k - 1]);
         if (k == 4) arrow.gotoAndStop(kHintSugarCarried);
         if (k == 5) arrow.gotoAndStop(kHintTool);
         return;
@@ -229,7 +217,7 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
     ClipRef container = scene("bMc2");
     if (pressed == container && container.buttonMode()) {
         game_.clicksound();
-        carry(kContainer);
+        carrier().pickUp(kContainer);
         container.setVisible(false);
         arrow.gotoAndStop(kHintTool);
         return;
@@ -238,7 +226,7 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
     if (pressed == tray && tray.buttonMode()) {
         game_.clicksound();
         game_.panel2sound();
-        slide(tray, kTrayOut, tray.y());
+        games::slide(env(), tray, kTrayOut, tray.y());
         game_.stage().setSystemPointerVisible(false);
         tray.setPressable(false);
         arrow.gotoAndStop(kHintNone);
@@ -248,15 +236,15 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
             c.setFilter(game_.mColourMatrix);
         };
         if (offer == kTrayDoll1) {
-            carry(kDoll1);
+            carrier().pickUp(kDoll1);
             grey(scene("doll1"));
             arrow.gotoAndStop(kHintDoll1);
         } else if (offer == kTrayDoll2) {
-            carry(kDoll2);
+            carrier().pickUp(kDoll2);
             grey(scene("doll2"));
             arrow.gotoAndStop(kHintDoll2);
         } else if (offer >= kTrayCake1 && offer < kTrayCake1 + 3) {
-            carry(kFirstCake + offer - kTrayCake1);
+            carrier().pickUp(kFirstCake + offer - kTrayCake1);
             grey(scene("cakeMc" + std::to_string(offer - kTrayCake1 + 1)));
         }
         return;
@@ -265,7 +253,7 @@ void ActivitiesLevel3::downFun02(const PointerInfo& info) {
     if (pressed == capBtn && arrow.currentFrame() == kHintCap) {
         game_.clicksound();
         arrow.gotoAndStop(kHintCapCarried);
-        carry(kCap);
+        carrier().pickUp(kCap);
         scene("jarMc.cap").setVisible(false);
         ClipRef place = scene("item5");
         place.setVisible(true);
@@ -285,11 +273,11 @@ void ActivitiesLevel3::upFun02() {
     if (!shown()) return;
     ClipRef arrow = find("arrowMc");
     const int frame = find("dragMc").currentFrame();
-    const bool inZone = tipOver(arrow.child("hit"));
+    const bool inZone = carrier().tipOverlaps(arrow.child("hit"));
     if (frame >= kFirstCake && frame < kFirstCake + 3) {
         const int k = frame - kFirstCake + 1;
         ClipRef place = scene("cakeMc" + std::to_string(k));
-        if (!tipOver(place)) return;  // a cake stays in hand away from its place
+        if (!carrier().tipOverlaps(place)) return;  // a cake stays in hand away from its place
         placed(place);
         static constexpr std::array<const char*, 3> kNext = {"funC2", "funC3", "funC4"};
         after(k == 1 ? 500 : 1500, kNext[static_cast<size_t>(k - 1)]);
@@ -299,7 +287,7 @@ void ActivitiesLevel3::upFun02() {
         case kDoll1:
         case kDoll2: {
             ClipRef place = scene(frame == kDoll1 ? "doll1" : "doll2");
-            if (!tipOver(place)) return;  // a doll stays in hand away from its place
+            if (!carrier().tipOverlaps(place)) return;  // a doll stays in hand away from its place
             placed(place);
             if (frame == kDoll1) find("panMc").nextFrame();
             after(frame == kDoll1 ? 800 : 1500, "dt_Fun02");
@@ -307,7 +295,7 @@ void ActivitiesLevel3::upFun02() {
         }
         case kCap: {
             ClipRef place = scene("item5");
-            if (tipOver(place)) {
+            if (carrier().tipOverlaps(place)) {
                 placed(place);
                 after(1000, "dt_Fun02");
                 return;

@@ -39,9 +39,6 @@ class ActivitiesLevel3 : public games::LevelBase {
 
   private:
     engine::ClipRef scene(std::string_view child) const;
-    bool tipOver(const engine::ClipRef& target) const;
-    void carry(int frame);  // hands `frame` to the empty hand, pointer hidden
-    void slide(const engine::ClipRef& clip, double x, double y);
     void liven(const engine::ClipRef& clip, bool pressable);
     void offerCake(int frame);
     void placed(const engine::ClipRef& place);  // a doll or cake set down, or the cap laid

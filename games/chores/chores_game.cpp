@@ -41,11 +41,7 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
     laundry_ = std::make_shared<ChoresLaundry>(*this);
     ironing_ = std::make_shared<ChoresIroning>(*this);
     hoverSound = [this] { rollsound(); };
-    struct Named {
-        const char* name;
-        void (ChoresGame::*fn)();
-    };
-    static constexpr Named methods[] = {
+    methods<ChoresGame>({
         {"rollsound1", &ChoresGame::rollsound1},
         {"rollsound", &ChoresGame::rollsound},
         {"giftsound", &ChoresGame::giftsound},
@@ -65,93 +61,49 @@ ChoresGame::ChoresGame(engine::Clip& root, const engine::GameEnv& env)
         {"shower2sound", &ChoresGame::shower2sound},
         {"bgsoundChannel", &ChoresGame::bgsoundChannel},
         {"bg1soundChannel", &ChoresGame::bg1soundChannel},
-    };
-    for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    });
     kitchen_ = std::make_shared<Kitchen>(*this);
     bedroom_ = std::make_shared<Bedroom>(*this);
-    if (auto ctx = root.context()) {
-        struct Channel {
-            const char* name;
-            engine::Playback ChoresGame::*field;
-        };
-        static constexpr Channel channels[] = {
-            {"btnsoundChannel", &ChoresGame::btnsoundChannel},
-            {"watersoundChannel", &ChoresGame::watersoundChannel},
-            {"showersoundChannel", &ChoresGame::showersoundChannel},
-            {"mach01soundChannel", &ChoresGame::mach01soundChannel},
-            {"mach02soundChannel", &ChoresGame::mach02soundChannel},
-            {"shower2soundChannel", &ChoresGame::shower2soundChannel},
-            {"bgChannel", &ChoresGame::bgChannel},
-        };
-        for (const Channel& c : channels) {
-            ctx->methods.addChannel(c.name, [this, field = c.field] { (this->*field).stop(); });
-        }
+    channels({
+        {"btnsoundChannel", &btnsoundChannel},
+        {"watersoundChannel", &watersoundChannel},
+        {"showersoundChannel", &showersoundChannel},
+        {"mach01soundChannel", &mach01soundChannel},
+        {"mach02soundChannel", &mach02soundChannel},
+        {"shower2soundChannel", &shower2soundChannel},
+        {"bgChannel", &bgChannel},
+    });
+    std::vector<games::Screen> entries{
+        {"startpage", [this] { enterStartPage(); }},
+        {"selectpage", [this] { enterSelectPage(); }},
+        {"endpage", [this] { enterEndPage(); }},
+    };
+    for (const LevelPage& page : kPages) {
+        entries.push_back({page.label, [this, &page] { enterLevel(page); }});
     }
-}
-
-void ChoresGame::enterScreen(const std::string& label, int frame) {
-    if (frame == 1) {
-        enterLoading();
-    } else if (label == "startpage") {
-        enterStartPage();
-    } else if (label == "selectpage") {
-        enterSelectPage();
-    } else if (label == "endpage") {
-        enterEndPage();
-    } else if (const LevelPage* page = levelPage(label)) {
-        enterLevel(*page);
-    }
-}
-
-// ---- loading screen ------------------------------------------------------------------------
-
-void ChoresGame::enterLoading() {
-    gameName = "mirrowyn";
-    root().stop();
-    // The secondary button shows no menu anywhere in the app.
-    onTick("loading", [this] { loading(); });
-}
-
-void ChoresGame::loading() {
-    if (!preloadStep(find("barra_mc"))) return;
-    offTick("loading");
-    root().gotoAndStop(1, "Game");
+    screens(
+        [this] {
+            gameName = "mirrowyn";
+            startLoading("barra_mc");
+        },
+        std::move(entries));
 }
 
 // ---- start page ------------------------------------------------------------------------------
 
-void ChoresGame::hoverControl(const ClipRef& control) {
-    addHover(control, 0.05, hoverSound);
-}
-
 void ChoresGame::enterStartPage() {
-    for (const ClipRef& t : {find(toggles_.music), find(toggles_.effects)}) {
-        t.setButtonMode(true);
-        hoverControl(t);
-    }
-    if (auto r = root().lock()) {
-        // Registered by name: a replay does not add them twice.
-        r->on(PointerEvent::Press, "music", [this](const PointerInfo& p) { music(p.targetName); });
-        r->on(PointerEvent::Press, "musicFun1",
-              [this](const PointerInfo& p) { musicFun1(p.targetName); });
-    }
+    wireToggles([this](const std::string& p) { music(p); },
+                [this](const std::string& p) { musicFun1(p); });
     root().stop();
     playEntryAnimation(find("maskAnim"));
     find("tweenmc1").gotoAndPlay(2);
     countdream = countM = 0;
     levelcount1 = 0;
-    ClipRef playbut = find("playbut");
-    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
-    hoverControl(playbut);
+    wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     stopAllSounds();
-    bgChannel = {};
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    showersoundChannel = {};
-    mach01soundChannel = {};
-    mach02soundChannel = {};
-    shower2soundChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &showersoundChannel, &mach01soundChannel,
+                    &mach02soundChannel, &shower2soundChannel});
     bgsoundChannel();
 }
 
@@ -265,38 +217,10 @@ void ChoresGame::enterEndPage() {
     finalsndsound();
     playEntryAnimation(find("maskAnim"));
     games::zoomIn(env(), find("finalmc01"), 0.5);
-    struct Btn {
-        const char* name;
-        const char* handler;
-        void (ChoresGame::*fn)();
-    };
-    static constexpr Btn buttons[] = {
-        {"replaybtn", "replayFun", &ChoresGame::replayFun},
-        {"saveBut", "onSavePictureButtonClicked", &ChoresGame::onSavePictureButtonClicked},
-        {"printBut", "printFunc", &ChoresGame::printFunc},
-    };
-    for (const Btn& b : buttons) {
-        ClipRef c = find(b.name);
-        wireButton(c, b.handler, [this, fn = b.fn] {
-            if (!justLedOn()) (this->*fn)();
-        });
-        hoverControl(c);
-    }
-}
-
-void ChoresGame::replayFun() {
-    rollsound();
-    root().gotoAndStop("startpage");
-}
-
-void ChoresGame::onSavePictureButtonClicked() {
-    rollsound1();
-    savePicture(find("finalBg"), 800, 480, kPictureName);
-}
-
-void ChoresGame::printFunc() {
-    rollsound1();
-    printPicture(find("finalBg"));
+    wireFinalPage({.fileName = kPictureName,
+                   .replaySound = [this] { rollsound(); },
+                   .pressSound = [this] { rollsound1(); },
+                   .ignoreClick = [this] { return justLedOn(); }});
 }
 
 // ---- toggles -----------------------------------------------------------------------------------
@@ -309,18 +233,13 @@ void ChoresGame::music(const std::string& pressed) {
 }
 
 void ChoresGame::musicFun1(const std::string& pressed) {
-    if (pressed != toggles_.effectsPart) return;
-    ClipRef toggle = find(toggles_.effects);
-    if (toggle.currentFrame() == 1) {
-        toggle.gotoAndStop(2);
-        for (engine::Playback* channel :
-             {&btnsoundChannel, &showersoundChannel, &watersoundChannel, &mach01soundChannel,
-              &mach02soundChannel, &shower2soundChannel}) {
-            channel->stop();
-        }
-        return;
-    }
-    toggle.gotoAndStop(1);
+    toggleEffects(pressed,
+                  {&btnsoundChannel, &showersoundChannel, &watersoundChannel, &mach01soundChannel,
+                   &mach02soundChannel, &shower2soundChannel},
+                  [this] { resumeEffects(); });
+}
+
+void ChoresGame::resumeEffects() {
     // What the level in progress needs running again.
     const std::string s = screen();
     const int bar = find("barMc").currentFrame();

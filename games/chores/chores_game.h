@@ -58,16 +58,12 @@ class ChoresGame : public games::GameRoot {
     engine::Playback shower2soundChannel;  // the kitchen tap
 
     // Screens.
-    void loading();
     void playbutfunc();
     void gameselect0b(const std::string& clicked);
     void music(const std::string& pressed);
     void musicFun1(const std::string& pressed);
     void bgsoundChannel();
     void bg1soundChannel();
-    void replayFun();
-    void onSavePictureButtonClicked();
-    void printFunc();
     // A press on a level's menu button: true when it left the level.
     bool menuButton(const std::string& pressed);
     // A level's closing panel leads on to `label` by its next button. What that screen shows
@@ -94,9 +90,6 @@ class ChoresGame : public games::GameRoot {
     void mach01sound();
     void mach02sound();
     void shower2sound();
-
-    // Hover growth: the hover sound and 0.05 in both scales.
-    void hoverControl(const engine::ClipRef& control);
 
     // --- the play kit
     engine::ClipRef carrier() const { return find("dragMc"); }
@@ -126,15 +119,13 @@ class ChoresGame : public games::GameRoot {
 
     Kitchen& kitchen() const { return *kitchen_; }
 
-  protected:
-    void enterScreen(const std::string& label, int frame) override;
-
   private:
     // Whether a panel's next button led onto this screen less than a double click ago.
     bool justLedOn() const;
+    // Effects on again: the loops and the tick the level in progress needs, started again.
+    void resumeEffects();
     double ledOnAtMs_ = -1e9;
     std::shared_ptr<Kitchen> kitchen_;  // the kitchen page's steps and handlers
-    void enterLoading();
     void enterStartPage();
     void enterSelectPage();
     void enterEndPage();

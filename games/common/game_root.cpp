@@ -42,6 +42,14 @@ bool GameRoot::call(std::string_view name) const {
     return c && c->call(name);
 }
 
+void GameRoot::channels(std::initializer_list<std::pair<const char*, engine::Playback*>> table) {
+    auto c = context_.lock();
+    if (!c) return;
+    for (const auto& [name, channel] : table) {
+        c->methods.addChannel(name, [channel] { channel->stop(); });
+    }
+}
+
 // ---- sounds ------------------------------------------------------------------------------
 
 bool GameRoot::musicOn() const {
@@ -78,6 +86,11 @@ void GameRoot::stopAllSounds() {
     env_.services.mixer.stopAll();
 }
 
+void GameRoot::forgetChannels(std::initializer_list<engine::Playback*> effects) {
+    bgChannel = {};
+    for (engine::Playback* channel : effects) *channel = {};
+}
+
 bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track, double volume) {
     if (pressed != toggles_.musicPart) return false;
     ClipRef toggle = find(toggles_.music);
@@ -91,6 +104,35 @@ bool GameRoot::toggleMusic(const std::string& pressed, const std::string& track,
     bgChannel = playSound(track, 1000, volume);
     toggle.gotoAndStop(1);
     return true;
+}
+
+bool GameRoot::toggleEffects(const std::string& pressed,
+                             std::initializer_list<engine::Playback*> loops,
+                             const std::function<void()>& resume) {
+    if (pressed != toggles_.effectsPart) return false;
+    ClipRef toggle = find(toggles_.effects);
+    if (toggle.currentFrame() == 1) {
+        toggle.gotoAndStop(2);
+        for (engine::Playback* loop : loops) loop->stop();
+        return true;
+    }
+    toggle.gotoAndStop(1);
+    if (resume) resume();
+    return true;
+}
+
+void GameRoot::wireToggles(std::function<void(const std::string&)> music,
+                           std::function<void(const std::string&)> effects) {
+    for (const ClipRef& t : {find(toggles_.music), find(toggles_.effects)}) {
+        t.setButtonMode(true);
+        hoverControl(t);
+    }
+    auto r = root_.lock();
+    if (!r) return;
+    r->on(PointerEvent::Press, "music",
+          [music = std::move(music)](const PointerInfo& i) { music(i.targetName); });
+    r->on(PointerEvent::Press, "musicFun1",
+          [effects = std::move(effects)](const PointerInfo& i) { effects(i.targetName); });
 }
 
 // ---- steps and handlers --------------------------------------------------------------------
@@ -132,6 +174,24 @@ void GameRoot::arrived(engine::Clip& clip, int frame) {
     enterScreen(label, frame);
 }
 
+void GameRoot::screens(std::function<void()> loading, std::vector<Screen> entries) {
+    loadingEntry_ = std::move(loading);
+    screens_ = std::move(entries);
+}
+
+void GameRoot::enterScreen(const std::string& label, int frame) {
+    if (frame == 1) {
+        if (loadingEntry_) loadingEntry_();
+        return;
+    }
+    for (const Screen& s : screens_) {
+        if (s.label == label) {
+            s.enter();
+            return;
+        }
+    }
+}
+
 // ---- controls ----------------------------------------------------------------------------
 
 void GameRoot::wireButton(const ClipRef& control, const std::string& handlerName,
@@ -143,6 +203,12 @@ void GameRoot::wireButton(const ClipRef& control, const std::string& handlerName
     c->on(
         event, handlerName, [onClick = std::move(onClick)](const PointerInfo&) { onClick(); },
         root_.lock());
+}
+
+void GameRoot::wireControl(const ClipRef& control, const std::string& handlerName,
+                           std::function<void()> onClick) {
+    wireButton(control, handlerName, std::move(onClick));
+    hoverControl(control);
 }
 
 void GameRoot::decorative(const ClipRef& clip) {
@@ -179,6 +245,11 @@ void GameRoot::addHover(const ClipRef& control, double grow, std::function<void(
             itemOverFun(weak, grow);
         },
         root_.lock());
+}
+
+void GameRoot::hoverControl(const ClipRef& control) {
+    const double grow = control == find(toggles_.music) ? toggles_.musicGrowth : kHoverGrowth;
+    addHover(control, grow, hoverSound);
 }
 
 void GameRoot::itemOverFun(const ClipRef& control, double grow) {
@@ -264,6 +335,37 @@ void GameRoot::printPicture(const ClipRef& picture) {
     c->setScaleY(oldY);
 }
 
+void GameRoot::wireFinalPage(FinalPage page) {
+    finalPage_ = std::move(page);
+    using Action = void (GameRoot::*)();
+    const std::pair<const NamedButton*, Action> buttons[] = {
+        {&finalPage_.replay, &GameRoot::replayFinalPage},
+        {&finalPage_.save, &GameRoot::saveFinalPicture},
+        {&finalPage_.print, &GameRoot::printFinalPicture},
+    };
+    for (const auto& [button, action] : buttons) {
+        wireControl(find(button->clip), button->handler, [this, action] {
+            if (finalPage_.ignoreClick && finalPage_.ignoreClick()) return;
+            (this->*action)();
+        });
+    }
+}
+
+void GameRoot::replayFinalPage() {
+    if (finalPage_.replaySound) finalPage_.replaySound();
+    root_.gotoAndStop(finalPage_.startLabel);
+}
+
+void GameRoot::saveFinalPicture() {
+    if (finalPage_.pressSound) finalPage_.pressSound();
+    savePicture(find(finalPage_.picture), finalPage_.width, finalPage_.height, finalPage_.fileName);
+}
+
+void GameRoot::printFinalPicture() {
+    if (finalPage_.pressSound) finalPage_.pressSound();
+    printPicture(find(finalPage_.picture));
+}
+
 // ---- the loading bar ---------------------------------------------------------------------------
 
 bool GameRoot::byteCountsKnown() const {
@@ -277,6 +379,16 @@ double GameRoot::percentLoaded() const {
     if (!c || c->bytesLoaded <= 0 || c->bytesTotal <= 0) return 100;
     return std::min(
         100.0, static_cast<double>(c->bytesLoaded) * 100.0 / static_cast<double>(c->bytesTotal));
+}
+
+void GameRoot::startLoading(std::string barName) {
+    root_.stop();
+    // The secondary button shows no menu anywhere in the app: nothing to hide here.
+    onTick("loading", [this, barName = std::move(barName)] {
+        if (!preloadStep(find(barName))) return;
+        offTick("loading");
+        root_.gotoAndStop(1, "Game");
+    });
 }
 
 bool GameRoot::preloadStep(const ClipRef& bar) {

@@ -13,98 +13,63 @@ using engine::PointerInfo;
 HotelGame::HotelGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
     hoverSound = [this] { rollsound(); };
     // The methods the package's clips call by name.
-    method("rollsound1", [this] { rollsound1(); });
-    method("rollsound", [this] { rollsound(); });
-    method("appearsound", [this] { appearsound(); });
-    method("appear1sound", [this] { appear1sound(); });
-    method("giftsound", [this] { giftsound(); });
-    method("starsound", [this] { starsound(); });
-    method("finalsndsound", [this] { finalsndsound(); });
-    method("towelsound", [this] { towelsound(); });
-    method("put3sound", [this] { put3sound(); });
-    method("pointsound", [this] { pointsound(); });
-    method("timesound", [this] { timesound(); });
-    method("dryersound", [this] { dryersound(); });
-    method("bgsoundChannel", [this] { bgsoundChannel(); });
-    method("bg1soundChannel", [this] { bg1soundChannel(); });
-    method("dressupFun_1", [this] { dressupFun_1(); });
-    if (auto ctx = root.context()) {
-        ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
-        ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
-        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
-    }
+    methods<HotelGame>({
+        {"rollsound1", &HotelGame::rollsound1},
+        {"rollsound", &HotelGame::rollsound},
+        {"appearsound", &HotelGame::appearsound},
+        {"appear1sound", &HotelGame::appear1sound},
+        {"giftsound", &HotelGame::giftsound},
+        {"starsound", &HotelGame::starsound},
+        {"finalsndsound", &HotelGame::finalsndsound},
+        {"towelsound", &HotelGame::towelsound},
+        {"put3sound", &HotelGame::put3sound},
+        {"pointsound", &HotelGame::pointsound},
+        {"timesound", &HotelGame::timesound},
+        {"dryersound", &HotelGame::dryersound},
+        {"bgsoundChannel", &HotelGame::bgsoundChannel},
+        {"bg1soundChannel", &HotelGame::bg1soundChannel},
+        {"dressupFun_1", &HotelGame::dressupFun_1},
+    });
+    channels({
+        {"watersoundChannel", &watersoundChannel},
+        {"dryersoundChannel", &dryersoundChannel},
+        {"bgChannel", &bgChannel},
+    });
     page2_ = std::make_unique<Page2>(*this);
     level1_ = std::make_shared<HotelLevel1>(*this);
+    screens(
+        [this] {
+            gameName = "dabbleton";
+            startLoading("barra_mc");
+        },
+        {
+            // The preloader clip on this screen does the rest.
+            {"Preloader", [this] { this->root().stop(); }},
+            {"startpage", [this] { enterStartPage(); }},
+            {"selectpage", [this] { enterSelectPage(); }},
+            {"endpage", [this] { enterEndPage(); }},
+            {"page2", [this] { page2_->enter(); }},
+            {"level1", [this] { level1_->enter(); }},
+        });
 }
 
 HotelGame::~HotelGame() = default;
 
-void HotelGame::enterScreen(const std::string& label, int frame) {
-    if (frame == 1) {
-        enterLoading();
-    } else if (label == "Preloader") {
-        root().stop();  // the preloader clip on this frame does the rest
-    } else if (label == "startpage") {
-        enterStartPage();
-    } else if (label == "selectpage") {
-        enterSelectPage();
-    } else if (label == "endpage") {
-        enterEndPage();
-    } else if (label == "page2") {
-        page2_->enter();
-    } else if (label == "level1") {
-        level1_->enter();
-    }
-}
-
-// ---- loading screen ------------------------------------------------------------------------
-
-void HotelGame::enterLoading() {
-    gameName = "dabbleton";
-    root().stop();
-    // The secondary button shows no menu anywhere in the app.
-    onTick("loading", [this] { loading(); });
-}
-
-void HotelGame::loading() {
-    if (!preloadStep(find("barra_mc"))) return;
-    offTick("loading");
-    root().gotoAndStop(1, "Game");
-}
-
 // ---- start page --------------------------------------------------------------------------------
 
-void HotelGame::hoverControl(const ClipRef& control) {
-    addHover(control, 0.05, [this] { rollsound(); });
-}
-
 void HotelGame::enterStartPage() {
-    ClipRef toggle = find(toggles_.music);
-    ClipRef toggle1 = find(toggles_.effects);
-    for (const ClipRef& t : {toggle, toggle1}) {
-        t.setButtonMode(true);
-        hoverControl(t);
-    }
-    if (auto r = root().lock()) {
-        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
-        r->on(PointerEvent::Press, "musicFun1",
-              [this](const PointerInfo& i) { musicFun1(i.targetName); });
-    }
+    wireToggles([this](const std::string& p) { music(p); },
+                [this](const std::string& p) { musicFun1(p); });
     root().stop();
     playEntryAnimation(find("maskAnim"));
     decorative(find("starmc1"));
     find("starmc1").gotoAndPlay(2);
     selectNo1 = 0;
     roomval1 = roomval2 = roomval3 = 0;
-    ClipRef playbut = find("playbut");
-    hoverControl(playbut);
-    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
+    wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     stopAllSounds();
-    bgChannel = {};
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    dryersoundChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &dryersoundChannel});
     bgsoundChannel();
 }
 
@@ -220,21 +185,9 @@ void HotelGame::enterEndPage() {
     decorative(find("stareff01_317"));
     playEntryAnimation(find("maskAnim"));
     delayedStep(500, [this] { dressupFun_1(); });
-    struct Btn {
-        const char* name;
-        const char* handler;
-        void (HotelGame::*fn)();
-    };
-    static constexpr Btn buttons[] = {
-        {"replaybtn", "replayFun", &HotelGame::replayFun},
-        {"saveBut", "onSavePictureButtonClicked", &HotelGame::onSavePictureButtonClicked},
-        {"printBut", "printFunc", &HotelGame::printFunc},
-    };
-    for (const Btn& b : buttons) {
-        ClipRef c = find(b.name);
-        wireButton(c, b.handler, [this, fn = b.fn] { (this->*fn)(); });
-        hoverControl(c);
-    }
+    wireFinalPage({.fileName = kPictureName,
+                   .replaySound = [this] { rollsound(); },
+                   .pressSound = [this] { rollsound1(); }});
 }
 
 void HotelGame::dressupFun_1() {
@@ -251,21 +204,6 @@ void HotelGame::dressupFun_1() {
     env().transitions.start(find("finalmc01"), zoom);
 }
 
-void HotelGame::replayFun() {
-    rollsound();
-    root().gotoAndStop("startpage");
-}
-
-void HotelGame::onSavePictureButtonClicked() {
-    rollsound1();
-    savePicture(find("finalBg"), 800, 480, kPictureName);
-}
-
-void HotelGame::printFunc() {
-    rollsound1();
-    printPicture(find("finalBg"));
-}
-
 // ---- toggles -----------------------------------------------------------------------------------
 
 void HotelGame::music(const std::string& pressed) {
@@ -277,15 +215,11 @@ void HotelGame::music(const std::string& pressed) {
 }
 
 void HotelGame::musicFun1(const std::string& pressed) {
-    if (pressed != toggles_.effectsPart) return;
-    ClipRef toggle = find(toggles_.effects);
-    if (toggle.currentFrame() == 1) {
-        toggle.gotoAndStop(2);
-        watersoundChannel.stop();
-        dryersoundChannel.stop();
-        return;
-    }
-    toggle.gotoAndStop(1);
+    toggleEffects(pressed, {&watersoundChannel, &dryersoundChannel}, [this] { resumeEffects(); });
+}
+
+void HotelGame::resumeEffects() {
+    // What the level in progress needs running again.
     const std::string s = screen();
     if (s == "page2") {
         const int bar = find("barMc").currentFrame();

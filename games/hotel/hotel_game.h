@@ -34,7 +34,6 @@ class HotelGame : public games::GameRoot {
     engine::Playback dryersoundChannel;  // the dryer loop
 
     // Screens.
-    void loading();
     void playbutfunc();
     void gameselect0(const std::string& pressed);
     void music(const std::string& pressed);
@@ -42,9 +41,6 @@ class HotelGame : public games::GameRoot {
     void bgsoundChannel();
     void bg1soundChannel();
     void dressupFun_1();
-    void replayFun();
-    void onSavePictureButtonClicked();
-    void printFunc();
 
     // Effect sounds, each only while effects are on.
     void rollsound1();
@@ -60,23 +56,18 @@ class HotelGame : public games::GameRoot {
     void timesound();
     void dryersound();
 
-    // The hover growth of the hotel's controls: the hover sound and 0.05 in both scales.
-    void hoverControl(const engine::ClipRef& control);
-
     // The two levels.
     Page2& page2() const { return *page2_; }
     HotelLevel1& level1() const { return *level1_; }
 
-  protected:
-    void enterScreen(const std::string& label, int frame) override;
-
   private:
-    void enterLoading();
     void enterStartPage();
     void enterSelectPage();
     void enterEndPage();
     void setArrow(const engine::ClipRef& arrow, bool active);
     void layOutCards();
+    // Effects on again: the loops and the tick the level in progress needs, started again.
+    void resumeEffects();
     std::shared_ptr<HotelLevel1> level1_;  // the screen "level1"
     std::unique_ptr<Page2> page2_;         // the screen "page2"
 };

@@ -21,14 +21,11 @@ constexpr int kCardDone = 3;
 
 }  // namespace
 
-ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
+ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env)
+    : GameRoot(root, env, {.musicGrowth = kMusicToggleGrowth}) {
     hoverSound = [this] { rollsound(); };
-    struct Named {
-        const char* name;
-        void (ParkGame::*fn)();
-    };
     // The methods the package's clips (and the levels' clips) call by name.
-    static constexpr Named methods[] = {
+    methods<ParkGame>({
         {"rollsound", &ParkGame::rollsound},
         {"rollsound1", &ParkGame::rollsound1},
         {"clicksound", &ParkGame::clicksound},
@@ -48,58 +45,32 @@ ParkGame::ParkGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(ro
         {"dryersound", &ParkGame::dryersound},
         {"bg1soundChannel", &ParkGame::bg1soundChannel},
         {"bg2soundChannel", &ParkGame::bg2soundChannel},
-    };
-    for (const Named& m : methods) method(m.name, [this, fn = m.fn] { (this->*fn)(); });
+    });
     level1_ = std::make_shared<ParkLevel1>(*this);
     level2_ = std::make_shared<ParkLevel2>(*this);
-    if (auto ctx = root.context()) {
-        ctx->methods.addChannel("watersoundChannel", [this] { watersoundChannel.stop(); });
-        ctx->methods.addChannel("dryersoundChannel", [this] { dryersoundChannel.stop(); });
-        ctx->methods.addChannel("btnsoundChannel", [this] { btnsoundChannel.stop(); });
-        ctx->methods.addChannel("bgChannel", [this] { bgChannel.stop(); });
-    }
-}
-
-void ParkGame::enterScreen(const std::string& label, int frame) {
-    if (frame == 1) {
-        enterLoading();
-    } else if (label == "startPage") {
-        enterStartPage();
-    } else if (label == "selectPage") {
-        enterSelectPage();
-    } else if (label == "finalPage") {
-        enterFinalPage();
-    } else if (label == "level1") {
-        level1_->enter();
-    } else if (label == "level2") {
-        level2_->enter();
-    }
+    channels({
+        {"watersoundChannel", &watersoundChannel},
+        {"dryersoundChannel", &dryersoundChannel},
+        {"btnsoundChannel", &btnsoundChannel},
+        {"bgChannel", &bgChannel},
+    });
+    screens(
+        [this] {
+            gameName = "sprocklin";
+            startLoading("barra_mc");
+        },
+        {
+            {"startPage", [this] { enterStartPage(); }},
+            {"selectPage", [this] { enterSelectPage(); }},
+            {"finalPage", [this] { enterFinalPage(); }},
+            {"level1", [this] { level1_->enter(); }},
+            {"level2", [this] { level2_->enter(); }},
+        });
 }
 
 bool ParkGame::onLevel() const {
     const std::string s = screen();
     return s == "level1" || s == "level2";
-}
-
-void ParkGame::hoverControl(const ClipRef& control) {
-    const double grow = control == find(toggles_.music) ? kMusicToggleGrowth : kHoverGrowth;
-    addHover(control, grow, [this] { rollsound(); });
-}
-
-// ---- loading screen ------------------------------------------------------------------------
-
-void ParkGame::enterLoading() {
-    gameName = "sprocklin";
-    root().stop();
-    // my_cMenu: the secondary button shows no menu anywhere in the app, so the root's context
-    // menu has no entries of its own to hide.
-    onTick("loading", [this] { loading(); });
-}
-
-void ParkGame::loading() {
-    if (!preloadStep(find("barra_mc"))) return;
-    offTick("loading");
-    root().gotoAndStop(1, "Game");
 }
 
 // ---- start page --------------------------------------------------------------------------------
@@ -110,27 +81,16 @@ void ParkGame::enterStartPage() {
     playEntryAnimation(find("maskanim"));
     selectNo1 = 0;
     mColourMatrix = engine::greyFilter();
-    ClipRef playbut = find("playbut");
-    wireButton(playbut, "playbutfunc", [this] { playbutfunc(); });
-    hoverControl(playbut);
+    wireControl(find("playbut"), "playbutfunc", [this] { playbutfunc(); });
     overMc = {};
     // The music and the effects are made anew: what the channels held belongs to the last run.
-    bgChannel = {};
+    forgetChannels({&btnsoundChannel, &watersoundChannel, &dryersoundChannel});
     bg1soundChannel();
-    btnsoundChannel = {};
-    watersoundChannel = {};
-    dryersoundChannel = {};
-    for (const ClipRef& toggle : {find(toggles_.music), find(toggles_.effects)}) {
-        toggle.setButtonMode(true);
-        hoverControl(toggle);
-    }
-    if (auto r = root().lock()) {
-        r->on(PointerEvent::Press, "music", [this](const PointerInfo& i) { music(i.targetName); });
-        r->on(PointerEvent::Press, "musicFun1",
-              [this](const PointerInfo& i) { musicFun1(i.targetName); });
-        stage().root()->on(
-            PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); }, r);
-    }
+    wireToggles([this](const std::string& p) { music(p); },
+                [this](const std::string& p) { musicFun1(p); });
+    stage().root()->on(
+        PointerEvent::Move, "mmove_Fun", [this](const PointerInfo&) { mmove_Fun(); },
+        root().lock());
 }
 
 void ParkGame::playbutfunc() {
@@ -197,35 +157,14 @@ void ParkGame::enterFinalPage() {
     games::flyIn(env(), saveBut, 4, 1);
     games::flyIn(env(), replayBut, 6, 1);
     playEntryAnimation(find("maskanim"));
-    struct Btn {
-        ClipRef clip;
-        const char* handler;
-        void (ParkGame::*fn)();
-    };
-    const Btn buttons[] = {
-        {replayBut, "playbutbtn3", &ParkGame::playbutbtn3},
-        {printBut, "printFunc", &ParkGame::printFunc},
-        {saveBut, "onSavePictureButtonClicked", &ParkGame::onSavePictureButtonClicked},
-    };
-    for (const Btn& b : buttons) {
-        wireButton(b.clip, b.handler, [this, fn = b.fn] { (this->*fn)(); });
-        hoverControl(b.clip);
-    }
-}
-
-void ParkGame::playbutbtn3() {
-    rollsound1();
-    root().gotoAndStop("startPage");
-}
-
-void ParkGame::onSavePictureButtonClicked() {
-    rollsound1();
-    savePicture(find("bgMc"), kPictureWidth, kPictureHeight, kPictureName);
-}
-
-void ParkGame::printFunc() {
-    rollsound1();
-    printPicture(find("bgMc"));
+    wireFinalPage({.picture = "bgMc",
+                   .width = kPictureWidth,
+                   .height = kPictureHeight,
+                   .fileName = kPictureName,
+                   .startLabel = "startPage",
+                   .replay = {"replayBut", "playbutbtn3"},
+                   .replaySound = [this] { rollsound1(); },
+                   .pressSound = [this] { rollsound1(); }});
 }
 
 // ---- toggles and the pointer guard
@@ -237,16 +176,8 @@ void ParkGame::music(const std::string& pressed) {
 }
 
 void ParkGame::musicFun1(const std::string& pressed) {
-    if (pressed != toggles_.effectsPart) return;
-    ClipRef toggle = find(toggles_.effects);
-    if (toggle.currentFrame() == 1) {
-        toggle.gotoAndStop(2);
-        dryersoundChannel.stop();
-        watersoundChannel.stop();
-        return;
-    }
     // Effects on again restart no loop.
-    toggle.gotoAndStop(1);
+    toggleEffects(pressed, {&dryersoundChannel, &watersoundChannel});
 }
 
 void ParkGame::mmove_Fun() {

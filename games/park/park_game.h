@@ -18,8 +18,7 @@ class ParkLevel1;
 class ParkGame : public games::GameRoot {
   public:
     static constexpr double kMusicVolume = 0.4;
-    static constexpr double kHoverGrowth = 0.05;
-    static constexpr double kMusicToggleGrowth = 0.10;
+    static constexpr double kMusicToggleGrowth = 0.10;  // its hover growth (other controls 0.05)
     static constexpr const char* kPictureName = "Sprocklin.jpg";
     static constexpr int kPictureWidth = 800;
     static constexpr int kPictureHeight = 480;
@@ -41,17 +40,13 @@ class ParkGame : public games::GameRoot {
     engine::Playback dryersoundChannel;  // the dryer's loop
 
     // Screens.
-    void loading();
     void playbutfunc();
     void downfun10(const std::string& pressed, bool buttonMode);  // the level choice
-    void playbutbtn3();                                           // replay
     void music(const std::string& pressed);
     void musicFun1(const std::string& pressed);
     void mmove_Fun();  // the pointer guard of the levels
     void bg1soundChannel();
     void bg2soundChannel();
-    void onSavePictureButtonClicked();
-    void printFunc();
 
     // Effect sounds, each only while effects are on.
     void rollsound();
@@ -72,17 +67,10 @@ class ParkGame : public games::GameRoot {
     void showersound();
     void dryersound();
 
-    // Hover growth: the hover sound and 0.05 in both scales (the music toggle 0.10).
-    void hoverControl(const engine::ClipRef& control);
-
     // The screen "level2".
     ParkLevel2& level2() { return *level2_; }
 
-  protected:
-    void enterScreen(const std::string& label, int frame) override;
-
   private:
-    void enterLoading();
     void enterStartPage();
     void enterSelectPage();
     void enterFinalPage();

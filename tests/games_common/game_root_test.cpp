@@ -5,6 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_library.h"
 #include "engine/testing/driver.h"
@@ -176,6 +178,122 @@ TEST(GameRoot, ASecondSaveWhileTheDialogIsOpenDoesNothing) {
     w.fakes.saveDialog.release();
     EXPECT_EQ(told, 1);
     EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
+}
+
+// The tables a game root names its package's methods and channels with.
+TEST(GameRoot, MethodAndChannelTablesReachTheGamesMembers) {
+    World w;
+    w.game->methods<TestGame>({{"count", &TestGame::count}, {"countToo", &TestGame::count}});
+    EXPECT_TRUE(w.game->call("count"));
+    EXPECT_TRUE(w.game->call("countToo"));
+    EXPECT_FALSE(w.game->call("other"));
+    EXPECT_EQ(w.game->counted, 2);
+
+    engine::Playback loop = w.game->playSound("loop", 1000);
+    w.game->channels({{"loopChannel", &loop}});
+    EXPECT_EQ(w.context->methods.channelNames(), (std::set<std::string>{"loopChannel"}));
+    ASSERT_TRUE(w.fakes.mixer.isPlaying("loop"));
+    EXPECT_TRUE(w.context->methods.stopChannel("loopChannel"));
+    EXPECT_FALSE(w.fakes.mixer.isPlaying("loop"));
+}
+
+TEST(GameRoot, TheEffectsToggleStopsItsLoopsAndResumesOnlyWhenOnAgain) {
+    World w;
+    ClipRef toggle = w.game->find("snd_mc1");
+    engine::Playback loop = w.game->playSound("loop", 1000);
+    int resumed = 0;
+    const auto resume = [&] { ++resumed; };
+    EXPECT_FALSE(w.game->toggleEffects("snd1_mc", {&loop}, resume)) << "the music's part";
+    EXPECT_EQ(toggle.currentFrame(), 1);
+    EXPECT_TRUE(w.game->toggleEffects("snd1_mc1", {&loop}, resume));
+    EXPECT_EQ(toggle.currentFrame(), 2);
+    EXPECT_FALSE(w.fakes.mixer.isPlaying("loop"));
+    EXPECT_FALSE(w.game->effectsOn());
+    EXPECT_EQ(resumed, 0);
+    EXPECT_TRUE(w.game->toggleEffects("snd1_mc1", {&loop}, resume));
+    EXPECT_EQ(toggle.currentFrame(), 1);
+    EXPECT_TRUE(w.game->effectsOn());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(w.game->toggleEffects("snd1_mc1", {}));  // no loops, nothing to resume
+    EXPECT_EQ(toggle.currentFrame(), 2);
+}
+
+TEST(GameRoot, ANewRunsChannelsHoldNothingOfTheLastRun) {
+    World w;
+    engine::Playback loop = w.game->playSound("loop", 1000);
+    w.game->restartMusic("music", 0.4);
+    ASSERT_TRUE(loop && w.game->bgChannel);
+    w.game->forgetChannels({&loop});
+    EXPECT_FALSE(loop);
+    EXPECT_FALSE(w.game->bgChannel);
+}
+
+TEST(GameRoot, LoadingWaitsForTheBytesThenGoesToTheGame) {
+    World w;
+    w.context->bytesLoaded = 1;
+    w.context->bytesTotal = 2;
+    w.game->startLoading("barMc");
+    w.stage.advanceTicks(2);
+    EXPECT_EQ(w.game->find("barMc").currentFrame(), 50);
+    EXPECT_EQ(w.game->screen(), "loading");
+    w.context->bytesLoaded = 2;
+    w.stage.advanceTicks(2);
+    EXPECT_FALSE(w.game->find("barMc").visible());
+    EXPECT_EQ(w.game->screen(), "startPage");
+    EXPECT_FALSE(w.stage.hasTick(*w.root, "loading"));
+    EXPECT_EQ(w.game->entries, (std::vector<std::string>{"loading", "startPage"}))
+        << "each screen's entry, the first frame's as the loading screen's";
+    w.root->gotoAndStop("level");
+    EXPECT_EQ(w.game->entries.back(), "level");
+}
+
+// The final page's buttons, here three clips of the test game's level: replay, save, print.
+struct FinalWorld : World {
+    std::vector<std::string> sounds;
+    bool ignoring = false;
+    FinalWorld() {
+        root->gotoAndStop("level");
+        game->wireFinalPage({.picture = "bgMc",
+                             .fileName = "Test.jpg",
+                             .startLabel = "startPage",
+                             .replay = {"nextBut", "replayFun"},
+                             .save = {"thing", "saveFun"},
+                             .print = {"snd_mc1", "printFunc"},
+                             .replaySound = [this] { sounds.push_back("replay"); },
+                             .pressSound = [this] { sounds.push_back("press"); },
+                             .ignoreClick = [this] { return ignoring; }});
+    }
+    ClipRef button(std::string_view name) const { return game->find(name); }
+};
+
+TEST(GameRoot, TheFinalPagesButtonsSavePrintAndReplay) {
+    FinalWorld w;
+    for (const char* name : {"nextBut", "thing", "snd_mc1"}) {
+        EXPECT_TRUE(w.button(name).buttonMode()) << name;
+    }
+    ASSERT_TRUE(w.driver.clickOn(w.button("thing")));
+    EXPECT_EQ(w.fakes.saveDialog.askedNames(), (std::vector<std::string>{"Test.jpg"}));
+    EXPECT_NEAR(w.button("thing").scaleX(), 1 + GameRoot::kHoverGrowth, 1e-12)
+        << "it grows under the pointer";
+    ASSERT_TRUE(w.driver.clickOn(w.button("snd_mc1")));
+    ASSERT_EQ(w.fakes.printJobs.jobCount(), 1u);
+    EXPECT_TRUE(w.fakes.printJobs.job(0).sent);
+    EXPECT_EQ(w.sounds, (std::vector<std::string>{"press", "press"}));
+    ASSERT_TRUE(w.driver.clickOn(w.button("nextBut")));
+    EXPECT_EQ(w.sounds.back(), "replay");
+    EXPECT_EQ(w.game->screen(), "startPage");
+}
+
+TEST(GameRoot, TheFinalPagesButtonsTakeNoClickWhileTheGameSaysSo) {
+    FinalWorld w;
+    w.ignoring = true;
+    for (const char* name : {"thing", "snd_mc1", "nextBut"}) {
+        ASSERT_TRUE(w.driver.clickOn(w.button(name))) << name;
+    }
+    EXPECT_TRUE(w.fakes.saveDialog.askedNames().empty());
+    EXPECT_EQ(w.fakes.printJobs.jobCount(), 0u);
+    EXPECT_TRUE(w.sounds.empty());
+    EXPECT_EQ(w.game->screen(), "level");
 }
 
 }  // namespace

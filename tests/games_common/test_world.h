@@ -1,7 +1,7 @@
 #pragma once
-// A small game for the tests of games/common: three screens ("loading", "startPage", "level"),
-// two toggles, a bar, a picture, and on the level a button, a thing, a carrier and a clip whose
-// frame action calls the root's "ping" later.
+// A small game for the tests of games/common: three screens ("loading", then in the scene "Game"
+// "startPage" and "level"), two toggles, a bar, a picture, and on the level a button, a thing, a
+// carrier and a clip whose frame action calls the root's "ping" later.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +19,19 @@ using engine::SymbolBuilder;
 
 class TestGame : public GameRoot {
   public:
-    using GameRoot::GameRoot;
-    std::vector<std::string> entries;
+    TestGame(engine::Clip& root, const engine::GameEnv& env) : GameRoot(root, env) {
+        screens(entry("loading"), {{"startPage", entry("startPage")}, {"level", entry("level")}});
+    }
+    std::vector<std::string> entries;  // the screens entered, in order
+    int counted = 0;
+    void count() { ++counted; }
 
-  protected:
-    void enterScreen(const std::string& label, int) override {
-        entries.push_back(label);
-        root().stop();
+  private:
+    std::function<void()> entry(std::string label) {
+        return [this, label] {
+            entries.push_back(label);
+            this->root().stop();
+        };
     }
 };
 
@@ -66,7 +72,8 @@ struct World {
             .frames(3)
             .label(1, "loading")
             .label(2, "startPage")
-            .label(3, "level");
+            .label(3, "level")
+            .scene("Game", 2);
         g.place(g.layer(), 1, engine::instance("picture", "bgMc"));
         g.place(g.layer(), 1, engine::instance("toggle", "snd_mc"));
         engine::DisplayProps right;
