@@ -27,7 +27,7 @@ struct FrameRenderer::Item {
     const Graphic* graphic = nullptr;
     std::shared_ptr<const ArtStore> art;
     Matrix m;
-    double alpha = 1;                 // an opacity painted straight from the item's raster
+    double alpha = 1;                 // an opacity painted straight (from a raster, or a box's)
     int group = -1;                   // the innermost group around it
     PixelRect area;                   // device pixels it may touch
     std::optional<PixelRect> opaque;  // device pixels it covers whole
@@ -204,9 +204,10 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
             const Graphic* g = clip.graphic();
             const bool filtered = clip.filter().has_value() || !clip.colorOffset().isZero();
             const bool faded = alpha < 1;
-            // An opacity over a single raster needs no group of its own.
+            // An opacity over a single raster or box needs no group of its own.
             const bool straight = faded && !filtered && g && clip.children().empty() &&
-                                  (g->kind == GraphicKind::Art || g->kind == GraphicKind::Picture);
+                                  (g->kind == GraphicKind::Art || g->kind == GraphicKind::Picture ||
+                                   g->kind == GraphicKind::Box);
             int inner = group;
             const auto open = [&](Group made) {
                 made.parent = inner;
@@ -350,9 +351,12 @@ void FrameRenderer::drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& i
     cairo_matrix_init(&m, item.m.a, item.m.b, item.m.c, item.m.d, item.m.tx, item.m.ty);
     cairo_set_matrix(cr, &m);
     switch (g.kind) {
-        case GraphicKind::Box:
-            renderer.drawBox(g.box, g.color);
+        case GraphicKind::Box: {
+            // A straight opacity goes into the colour's own.
+            const uint32_t a = static_cast<uint32_t>(std::lround((g.color & 0xffu) * item.alpha));
+            renderer.drawBox(g.box, (g.color & ~0xffu) | std::min(a, 0xffu));
             break;
+        }
         case GraphicKind::Art:
             if (item.art) cache_->draw(cr, item.art, g.art, item.alpha, item.exact);
             break;

@@ -9,7 +9,7 @@
 // redrawn, clipped, and reported so that only they need to reach the screen. What an opaque box,
 // picture or piece of art covers whole is not drawn. Opacity and filter groups take surfaces of
 // their own content's size; an opacity over a single piece of art or picture is painted straight
-// from its cached raster.
+// from its cached raster, and one over a single box goes into the box's colour.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -110,6 +110,13 @@ TEST(FrameRenderer, EveryKindOfChangeIsRedrawnAsAFullRedrawDrawsIt) {
              }
              w.panel->setFilter(grey);
          }},
+        {"a faded box",
+         [](FrameWorld& w) {
+             ClipPtr dim =
+                 w.stage.createContainer("dim", boxGraphic({20, 20, 120, 60}, 0x102030ffu));
+             dim->setAlpha(0.5);
+             w.stage.root()->addChild(dim);
+         }},
         {"hidden", [](FrameWorld& w) { w.button->setVisible(false); }},
         {"taken away", [](FrameWorld& w) { w.game->removeChild(w.panel); }},
         {"put underneath", [](FrameWorld& w) { w.game->addChildAt(w.tool, 0); }},
@@ -150,6 +157,17 @@ TEST(FrameRenderer, WhatAnOpaqueBoxCoversWholeIsNotDrawn) {
     EXPECT_EQ(w.differingPixels(), 0u);
     EXPECT_TRUE(
         near(pixel(w.frame, static_cast<int>(150 * 1.6), static_cast<int>(50 * 1.354)), kGreen, 0));
+}
+
+TEST(FrameRenderer, AFadedBoxNeedsNoGroupOfItsOwn) {
+    FrameWorld w;
+    ClipPtr dim = w.stage.createContainer("dim", boxGraphic({0, 0, kW, kH}, 0x000000ffu));
+    dim->setAlpha(0.5);
+    w.stage.root()->addChild(dim);
+    w.draw();
+    EXPECT_EQ(w.frames.stats().groups, 0u);
+    // Half black over the white ground.
+    EXPECT_TRUE(near(pixel(w.frame, kW - 3, kH - 3), {0x80, 0x80, 0x80, 255}, 1));
 }
 
 TEST(FrameRenderer, APictureIsScaledOnceForTheWindow) {
