@@ -23,6 +23,7 @@ bool StepChain::run(std::string_view name) {
     }
     // Copied: the action may replace the entry it runs from.
     const StepDef def = it->second;
+    if (def.when && !def.when()) return true;
     if (def.action) def.action();
     if (!def.next.empty() && schedule_) schedule_(def.afterMs, def.next);
     return true;

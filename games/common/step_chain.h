@@ -3,6 +3,17 @@
 // it after a delay. The names are the level's own step names, so that a step can be run by
 // name from the level, from a delayed call, or (for the few steps marked so) from the
 // package's frame actions as a method of the game root.
+//
+// A check is a step with a condition: when it does not hold, the step does nothing (neither
+// its action nor its next step), e.g. "when the last rubbish is in the bin, the room ends and
+// the tray comes 500 ms later":
+//
+//   steps().add({
+//       {"feedFunc_2", [this] { offerRubbish(); }},
+//       {.name = "feedFunc_3", .action = [this] { endRoom(); }, .afterMs = 500,
+//        .next = "feedFunc_4", .when = [this] { return allBinned(); }},
+//       {"feedFunc_4", [this] { trayIn(); }},
+//   });
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -14,10 +25,12 @@ namespace games {
 class GameRoot;
 
 struct StepDef {
-    std::string name;
-    std::function<void()> action;
-    double afterMs = 0;  // the delay before `next`
-    std::string next;    // "" when nothing follows
+    std::string name = {};
+    std::function<void()> action = {};
+    double afterMs = 0;     // the delay before `next`
+    std::string next = {};  // "" when nothing follows
+    // A check's condition; empty for a step that always runs.
+    std::function<bool()> when = {};
 };
 
 class StepChain {
@@ -37,7 +50,8 @@ class StepChain {
         for (const StepDef& d : defs) add(d);
     }
     bool has(std::string_view name) const;
-    // Runs the step's action, then schedules its next step; false for an unknown name.
+    // Runs the step's action, then schedules its next step (a check whose condition does not
+    // hold does neither); false for an unknown name.
     bool run(std::string_view name);
     // The step that follows `name` ("" when none, or unknown).
     std::string next(std::string_view name) const;

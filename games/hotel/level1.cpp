@@ -1,6 +1,7 @@
 #include "games/hotel/level1.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "games/common/level_motion.h"
@@ -51,30 +52,13 @@ constexpr RubPair kSofaPairs[] = {{"sobadustMc1", "bgMc.sobasprayAnim1"},
 }  // namespace
 
 HotelLevel1::HotelLevel1(HotelGame& game) : LevelBase(game, kScreen), game_(game) {
+    defineSteps();
     // The steps that the package's clips call by name.
-    struct Named {
-        const char* name;
-        Step step;
-    };
-    static constexpr Named kNamed[] = {
-        {"stepone4", &HotelLevel1::stepone4},   {"stepone9", &HotelLevel1::stepone9},
-        {"stepone12", &HotelLevel1::stepone12}, {"stepone16", &HotelLevel1::stepone16},
-        {"stepone18", &HotelLevel1::stepone18}, {"stepone22", &HotelLevel1::stepone22},
-        {"stepone24", &HotelLevel1::stepone24}, {"stepone32", &HotelLevel1::stepone32},
-        {"stepone34", &HotelLevel1::stepone34},
-    };
-    for (const Named& n : kNamed) {
-        steps().add(n.name, [this, step = n.step] { (this->*step)(); });
-    }
     steps().callableFrom(game_,
                          {"stepone4", "stepone9", "stepone12", "stepone16", "stepone18",
                           "stepone22", "stepone24", "stepone32", "stepone34"},
                          [this] { return shown(); });
     useCarrier("dragMcc", "hit");
-}
-
-void HotelLevel1::later(double ms, Step step) {
-    after(ms, [this, step] { (this->*step)(); });
 }
 
 void HotelLevel1::setUp(const ClipRef& control) {
@@ -97,6 +81,7 @@ void HotelLevel1::setUpIdle(const ClipRef& icon) {
 // ---- entry ---------------------------------------------------------------------------------
 
 void HotelLevel1::onEnter() {
+    sprayTakenAt_.reset();
     game_.root().stop();
     game_.bgsoundChannel();
     game_.playEntryAnimation(find("maskAnim"));
@@ -127,7 +112,7 @@ void HotelLevel1::onEnter() {
     game_.decorative(find("starmc1"));
     listen(PointerEvent::Press, "downFun1", [this](const PointerInfo& i) { downFun1(i); });
     listen(PointerEvent::Move, "moveFun1", [this](const PointerInfo&) { moveFun1(); });
-    listen(PointerEvent::Release, "upFun1", [this](const PointerInfo&) { upFun1(); });
+    listen(PointerEvent::Release, "upFun1", [this](const PointerInfo& i) { upFun1(i); });
 }
 
 // ---- the carrier ------------------------------------------------------------------------------
@@ -183,6 +168,7 @@ void HotelLevel1::downFun1(const PointerInfo& info) {
     } else if (int n = numberAfter("toolClip"); n >= 1 && n <= 10) {
         game_.rollsound1();
         pickTool(n, pressed);
+        if (n == 2 || n == 4 || n == 6 || n == 8) sprayTakenAt_ = info.stage;
     } else if (int n = numberAfter("keyClip"); n >= 1 && n <= 4) {
         game_.rollsound1();
         carried.gotoAndStop(n + kFirstKey - 1);
@@ -261,30 +247,30 @@ void HotelLevel1::pressHotspot() {
     switch (hint) {
         case 3:  // the TV
             zoom.gotoAndStop(3);
-            later(1000, &HotelLevel1::stepone14);
+            after(1000, "stepone14");
             break;
         case 4:  // the key rack
             zoom.gotoAndStop(2);
             for (int n = 1; n <= 4; ++n)
                 find("zoomMc.rackMc." + numbered("keyMc", n)).gotoAndStop(1);
-            later(1000, &HotelLevel1::stepone26);
+            after(1000, "stepone26");
             break;
         case 5:  // the rack's door opens
             find("zoomMc.rackMc.openMc").gotoAndPlay(2);
-            later(1200, &HotelLevel1::stepone27);
+            after(1200, "stepone27");
             break;
         case 6:  // and closes
             find("zoomMc.rackMc.openMc").gotoAndPlay("start1");
-            later(1400, &HotelLevel1::stepone36);
+            after(1400, "stepone36");
             break;
         case 7:  // the clock
             zoom.gotoAndStop(4);
             find("zoomMc.batteryClip1").setVisible(false);
-            later(1000, &HotelLevel1::stepone37);
+            after(1000, "stepone37");
             break;
         case 8:  // the old battery out
             games::zoomOut(game_.env(), find("zoomMc.batteryClip"));
-            later(1000, &HotelLevel1::stepone38);
+            after(1000, "stepone38");
             break;
         default:
             break;
@@ -301,9 +287,14 @@ void HotelLevel1::hotspotOn(int arrowFrame) {
 
 // ---- release --------------------------------------------------------------------------------
 
-void HotelLevel1::upFun1() {
+void HotelLevel1::upFun1(const PointerInfo& info) {
     const games::HandCarrier hand = carrier();
     const int carried = hand.frame();
+    // The release of the click that took the spray, where it was taken.
+    constexpr double kStill = 2;
+    const bool takingClick = sprayTakenAt_ && std::abs(info.stage.x - sprayTakenAt_->x) <= kStill &&
+                             std::abs(info.stage.y - sprayTakenAt_->y) <= kStill;
+    sprayTakenAt_.reset();
     if (find("zoomMc").currentFrame() == 2) {
         dropKey(carried);
     } else if (carried >= kFirstPaper && carried < kFirstPaper + 3) {
@@ -314,7 +305,7 @@ void HotelLevel1::upFun1() {
             game_.appearsound();
             const char* lying = carried == kFirstPaper ? "dustbinMc.ii1" : "dustbinMc.ii2";
             games::flyIn(game_.env(), find(lying), kTop);
-            if (++game_.dustCount == 3) later(1000, &HotelLevel1::dustbinFun);
+            if (++game_.dustCount == 3) after(1000, "dustbinFun");
         }
     }
     if (carried == kItem3) {
@@ -331,8 +322,8 @@ void HotelLevel1::upFun1() {
             item.setPressable(true);
         }
     }
-    if (carried == kSprayFloor || carried == kSprayTv || carried == kSprayWalls ||
-        carried == kSpraySofa) {
+    if (!takingClick && (carried == kSprayFloor || carried == kSprayTv || carried == kSprayWalls ||
+                         carried == kSpraySofa)) {
         dropSpray(carried);
     }
     if (carried == kBattery) {
@@ -342,7 +333,7 @@ void HotelLevel1::upFun1() {
             game_.appearsound();
             arrow.gotoAndStop(1);
             games::zoomIn(game_.env(), find("zoomMc.batteryClip1"));
-            later(1000, &HotelLevel1::stepone39);
+            after(1000, "stepone39");
         }
     }
 }
@@ -359,7 +350,7 @@ bool HotelLevel1::dropKey(int carried) {
         hook.gotoAndStop(2);
         icon.gotoAndStop(4);
         icon.setPressable(false);
-        stepone29();
+        run("stepone29");
         return true;
     }
     stopDragFun01();
@@ -441,25 +432,8 @@ void HotelLevel1::dustcallFun() {
     if (!shown()) return;
     if (++game_.dustCount == 3) {
         game_.dustCount = 0;
-        later(1000, &HotelLevel1::stepone1);
+        after(1000, "stepone1");
     }
-}
-
-void HotelLevel1::stepone1() {
-    if (!shown()) return;
-    game_.appearsound();
-    for (int n = 1; n <= 3; ++n) {
-        ClipRef paper = find("bgMc." + numbered("paperMc", n));
-        setUp(paper);
-        paper.gotoAndStop(2);
-    }
-}
-
-void HotelLevel1::dustbinFun() {
-    if (!shown()) return;
-    game_.appearsound();
-    games::flyOut(game_.env(), find("dustbinMc"), kLeft);
-    later(1000, &HotelLevel1::stepone7);
 }
 
 // ---- scene zoom -------------------------------------------------------------------------------
@@ -476,7 +450,7 @@ void HotelLevel1::zoombgoutFun() {
     if (shown()) games::zoomScene(game_.env(), find("bgMc"), game_.bgX1, game_.bgY1, 1);
 }
 
-// ---- trays, bars ------------------------------------------------------------------------------
+// ---- trays, bars, tools -----------------------------------------------------------------------
 
 void HotelLevel1::trayIn(int frame) {
     ClipRef tray = find("panelClip");
@@ -506,140 +480,24 @@ bool HotelLevel1::allSprayed(std::initializer_list<const char*> foams, int carri
     return true;
 }
 
-// ---- the reward bubble ----------------------------------------------------------------------
-
-void HotelLevel1::stepone7() {
-    if (!shown()) return;
-    game_.starsound();
-    ClipRef bubble = find("dreamMc1");
-    bubble.gotoAndStop(games::rewardPicture(game_.stage().random().next(), 5));
-    games::zoomIn(game_.env(), bubble);
-    later(2400, &HotelLevel1::stepone8);
-}
-
-void HotelLevel1::stepone8() {
-    if (!shown()) return;
-    game_.appearsound();
-    games::zoomOut(game_.env(), find("dreamMc1"));
-    static constexpr std::array<Step, 7> kParts = {
-        &HotelLevel1::stepone2,  &HotelLevel1::stepone5,  &HotelLevel1::stepone13,
-        &HotelLevel1::stepone20, &HotelLevel1::stepone25, &HotelLevel1::stepone30,
-        &HotelLevel1::stepone35,
-    };
-    const int count = ++game_.dreamCount;
-    if (count >= 1 && count <= 7) (this->*kParts[static_cast<size_t>(count - 1)])();
-}
-
-// ---- cleaning 1: the floor ---------------------------------------------------------------------
-
-void HotelLevel1::stepone2() {
-    if (!shown()) return;
-    game_.appearsound();
-    trayIn(1);
-    later(1000, &HotelLevel1::stepone3);
-}
-
-void HotelLevel1::stepone3() {
-    offerTool(1);
-}
-
-void HotelLevel1::stepone4() {
-    if (!shown()) return;
-    game_.dryersoundChannel.stop();
-    endRubbing(false, true);
-    ClipRef icon = find("panelClip.toolClip1");
-    icon.setPressable(false);
-    icon.gotoAndStop(4);
-}
-
-// ---- cleaning 2: the floor foams ---------------------------------------------------------------
-
-void HotelLevel1::stepone5() {
-    openTwoTools(2, 2, &HotelLevel1::stepone6);
-}
-void HotelLevel1::stepone6() {
-    offerTool(2);
-}
-
-void HotelLevel1::stepone9() {
-    if (!shown()) return;
-    if (allSprayed({"sprayAnim1", "sprayAnim2", "sprayAnim3"}, kSprayFloor)) {
-        later(1000, &HotelLevel1::stepone10);
-    }
-}
-
-void HotelLevel1::stepone10() {
-    if (shown()) sprayDone(2, &HotelLevel1::stepone11);
-}
-
-void HotelLevel1::stepone11() {
-    if (!shown()) return;
-    ClipRef rings = find("roundClip");
-    rings.setVisible(true);
-    rings.gotoAndStop("end");
-    offer(find("panelClip.toolClip3"));
-}
-
-void HotelLevel1::stepone12() {
-    if (!shown()) return;
-    endRubbing(false, true);
-    ClipRef icon = find("panelClip.toolClip3");
-    icon.setPressable(false);
-    icon.gotoAndStop(4);
-}
-
-// ---- cleaning 3: the TV ------------------------------------------------------------------------
-
-void HotelLevel1::stepone13() {
-    if (shown()) hotspotOn(3);
-}
-
-void HotelLevel1::stepone14() {
-    openTwoTools(3, 4, &HotelLevel1::stepone15);
-}
-void HotelLevel1::stepone15() {
-    offerTool(4);
-}
-
-void HotelLevel1::stepone16() {
-    if (shown()) sprayDone(4, &HotelLevel1::stepone17);
-}
-
-void HotelLevel1::stepone17() {
-    offerTool(5);
-}
-
-void HotelLevel1::stepone18() {
-    if (!shown()) return;
-    stopDragFun01();
-    barOut();
-    later(1000, &HotelLevel1::stepone19);
-}
-
-// ---- what the two-tool parts share -------------------------------------------------------------
-
-void HotelLevel1::openTwoTools(int trayFrame, int firstTool, Step next) {
-    if (!shown()) return;
+void HotelLevel1::openTwoTools(int trayFrame, int firstTool) {
     game_.appearsound();
     trayIn(trayFrame);
     setUpIdle(find("panelClip.toolClip" + std::to_string(firstTool)));
     setUpIdle(find("panelClip.toolClip" + std::to_string(firstTool + 1)));
-    later(1000, next);
 }
 
 void HotelLevel1::offerTool(int tool) {
-    if (!shown()) return;
     game_.appearsound();
     offer(find("panelClip.toolClip" + std::to_string(tool)));
 }
 
-void HotelLevel1::sprayDone(int spray, Step next) {
+void HotelLevel1::sprayDone(int spray) {
     game_.appearsound();
     ClipRef icon = find("panelClip.toolClip" + std::to_string(spray));
     icon.setPressable(false);
     icon.gotoAndStop(1);
     trayIn(0);
-    later(1000, next);
 }
 
 void HotelLevel1::endRubbing(bool zoomBack, bool hideRings) {
@@ -647,144 +505,215 @@ void HotelLevel1::endRubbing(bool zoomBack, bool hideRings) {
     stopDragFun01();
     if (hideRings) find("roundClip").setVisible(false);
     barOut();
-    later(1000, &HotelLevel1::stepone7);
 }
 
-void HotelLevel1::stepone19() {
-    if (!shown()) return;
-    find("bgMc.bgClip.tvMc").gotoAndStop(2);
-    find("zoomMc").gotoAndStop(1);
-    later(1000, &HotelLevel1::stepone7);
+void HotelLevel1::toolDone(int tool) {
+    ClipRef icon = find("panelClip.toolClip" + std::to_string(tool));
+    icon.setPressable(false);
+    icon.gotoAndStop(4);
 }
 
-// ---- cleaning 4: the walls ---------------------------------------------------------------------
+// ---- the chain --------------------------------------------------------------------------------
 
-void HotelLevel1::stepone20() {
-    openTwoTools(4, 6, &HotelLevel1::stepone21);
-}
-void HotelLevel1::stepone21() {
-    offerTool(6);
-}
+void HotelLevel1::defineSteps() {
+    static constexpr const char* kParts[] = {"stepone2",  "stepone5",  "stepone13", "stepone20",
+                                             "stepone25", "stepone30", "stepone35"};
+    steps().add({
+        // The opening: three items put away (dustcallFun), then the papers to the bin.
+        {"stepone1",
+         [this] {
+             game_.appearsound();
+             for (int n = 1; n <= 3; ++n) {
+                 ClipRef paper = find("bgMc." + numbered("paperMc", n));
+                 setUp(paper);
+                 paper.gotoAndStop(2);
+             }
+         }},
+        {"dustbinFun",
+         [this] {
+             game_.appearsound();
+             games::flyOut(game_.env(), find("dustbinMc"), kLeft);
+         },
+         1000, "stepone7"},
 
-void HotelLevel1::stepone22() {
-    if (!shown()) return;
-    if (!allSprayed({"bgMc.wallsprayAnim1", "bgMc.wallsprayAnim2"}, kSprayWalls)) return;
-    zoombgoutFun();
-    sprayDone(6, &HotelLevel1::stepone23);
-}
+        // The reward bubble after each part, then the next part.
+        {"stepone7",
+         [this] {
+             game_.starsound();
+             ClipRef bubble = find("dreamMc1");
+             bubble.gotoAndStop(games::rewardPicture(game_.stage().random().next(), 5));
+             games::zoomIn(game_.env(), bubble);
+         },
+         2400, "stepone8"},
+        {"stepone8",
+         [this] {
+             game_.appearsound();
+             games::zoomOut(game_.env(), find("dreamMc1"));
+             const int count = ++game_.dreamCount;
+             if (count >= 1 && count <= 7) run(kParts[static_cast<size_t>(count - 1)]);
+         }},
 
-void HotelLevel1::stepone23() {
-    offerTool(7);
-}
+        // Cleaning 1: the floor, with the dryer.
+        {"stepone2",
+         [this] {
+             game_.appearsound();
+             trayIn(1);
+         },
+         1000, "stepone3"},
+        {"stepone3", [this] { offerTool(1); }},
+        {"stepone4",
+         [this] {
+             game_.dryersoundChannel.stop();
+             endRubbing(false, true);
+             toolDone(1);
+         },
+         1000, "stepone7"},
 
-void HotelLevel1::stepone24() {
-    if (shown()) endRubbing(true, true);
-}
+        // Cleaning 2: the floor foams, sprayed and wiped.
+        {"stepone5", [this] { openTwoTools(2, 2); }, 1000, "stepone6"},
+        {"stepone6", [this] { offerTool(2); }},
+        {.name = "stepone9",
+         .afterMs = 1000,
+         .next = "stepone10",
+         .when =
+             [this] {
+                 return allSprayed({"sprayAnim1", "sprayAnim2", "sprayAnim3"}, kSprayFloor);
+             }},
+        {"stepone10", [this] { sprayDone(2); }, 1000, "stepone11"},
+        {"stepone11",
+         [this] {
+             ClipRef rings = find("roundClip");
+             rings.setVisible(true);
+             rings.gotoAndStop("end");
+             offer(find("panelClip.toolClip3"));
+         }},
+        {"stepone12",
+         [this] {
+             endRubbing(false, true);
+             toolDone(3);
+         },
+         1000, "stepone7"},
 
-// ---- cleaning 5: the keys ----------------------------------------------------------------------
+        // Cleaning 3: the TV, behind its hotspot (pressHotspot).
+        {"stepone13", [this] { hotspotOn(3); }},
+        {"stepone14", [this] { openTwoTools(3, 4); }, 1000, "stepone15"},
+        {"stepone15", [this] { offerTool(4); }},
+        {"stepone16", [this] { sprayDone(4); }, 1000, "stepone17"},
+        {"stepone17", [this] { offerTool(5); }},
+        {"stepone18",
+         [this] {
+             stopDragFun01();
+             barOut();
+         },
+         1000, "stepone19"},
+        {"stepone19",
+         [this] {
+             find("bgMc.bgClip.tvMc").gotoAndStop(2);
+             find("zoomMc").gotoAndStop(1);
+         },
+         1000, "stepone7"},
 
-void HotelLevel1::stepone25() {
-    if (shown()) hotspotOn(4);
-}
+        // Cleaning 4: the walls.
+        {"stepone20", [this] { openTwoTools(4, 6); }, 1000, "stepone21"},
+        {"stepone21", [this] { offerTool(6); }},
+        {.name = "stepone22",
+         .action =
+             [this] {
+                 zoombgoutFun();
+                 sprayDone(6);
+             },
+         .afterMs = 1000,
+         .next = "stepone23",
+         .when =
+             [this] {
+                 return allSprayed({"bgMc.wallsprayAnim1", "bgMc.wallsprayAnim2"}, kSprayWalls);
+             }},
+        {"stepone23", [this] { offerTool(7); }},
+        {"stepone24", [this] { endRubbing(true, true); }, 1000, "stepone7"},
 
-void HotelLevel1::stepone26() {
-    if (shown()) hotspotOn(5);
-}
+        // Cleaning 5: the keys, hung on the rack behind its door (pressHotspot, dropKey).
+        {"stepone25", [this] { hotspotOn(4); }},
+        {"stepone26", [this] { hotspotOn(5); }},
+        {"stepone27",
+         [this] {
+             game_.appearsound();
+             trayIn(5);
+         },
+         1000, "stepone28"},
+        {"stepone28",
+         [this] {
+             for (int n = 1; n <= 4; ++n) {
+                 ClipRef key = find("panelClip." + numbered("keyClip", n));
+                 setUp(key);
+                 key.setPressable(true);
+             }
+         }},
+        {"stepone29",  // a key hung: after the fourth, the tray goes and the door closes
+         [this] {
+             if (++game_.keyCount == 4) {
+                 games::flyOut(game_.env(), find("panelClip"), kRight);
+                 hotspotOn(6);
+             }
+         }},
+        {"stepone36",
+         [this] {
+             find("zoomMc").gotoAndStop(1);
+             find("bgMc.bgClip.boxMc").gotoAndStop(2);
+         },
+         1000, "stepone7"},
 
-void HotelLevel1::stepone27() {
-    if (!shown()) return;
-    game_.appearsound();
-    trayIn(5);
-    later(1000, &HotelLevel1::stepone28);
-}
+        // Cleaning 6: the sofa.
+        {"stepone30", [this] { openTwoTools(6, 8); }, 1000, "stepone31"},
+        {"stepone31", [this] { offerTool(8); }},
+        {.name = "stepone32",
+         .action =
+             [this] {
+                 zoombgoutFun();
+                 sprayDone(8);
+             },
+         .afterMs = 1000,
+         .next = "stepone33",
+         .when =
+             [this] {
+                 return allSprayed({"bgMc.sobasprayAnim1", "bgMc.sobasprayAnim2"}, kSpraySofa);
+             }},
+        {"stepone33",
+         [this] {
+             find("roundClip").gotoAndStop("end");
+             offerTool(9);
+         }},
+        {"stepone34", [this] { endRubbing(true, true); }, 1000, "stepone7"},
 
-void HotelLevel1::stepone28() {
-    if (!shown()) return;
-    for (int n = 1; n <= 4; ++n) {
-        ClipRef key = find("panelClip." + numbered("keyClip", n));
-        setUp(key);
-        key.setPressable(true);
-    }
-}
-
-void HotelLevel1::stepone29() {
-    if (!shown()) return;
-    if (++game_.keyCount == 4) {
-        games::flyOut(game_.env(), find("panelClip"), kRight);
-        hotspotOn(6);
-    }
-}
-
-void HotelLevel1::stepone36() {
-    if (!shown()) return;
-    find("zoomMc").gotoAndStop(1);
-    find("bgMc.bgClip.boxMc").gotoAndStop(2);
-    later(1000, &HotelLevel1::stepone7);
-}
-
-// ---- cleaning 6: the sofa ----------------------------------------------------------------------
-
-void HotelLevel1::stepone30() {
-    openTwoTools(6, 8, &HotelLevel1::stepone31);
-}
-void HotelLevel1::stepone31() {
-    offerTool(8);
-}
-
-void HotelLevel1::stepone32() {
-    if (!shown()) return;
-    if (!allSprayed({"bgMc.sobasprayAnim1", "bgMc.sobasprayAnim2"}, kSpraySofa)) return;
-    zoombgoutFun();
-    sprayDone(8, &HotelLevel1::stepone33);
-}
-
-void HotelLevel1::stepone33() {
-    if (!shown()) return;
-    find("roundClip").gotoAndStop("end");
-    offerTool(9);
-}
-
-void HotelLevel1::stepone34() {
-    if (shown()) endRubbing(true, true);
-}
-
-// ---- cleaning 7: the clock ---------------------------------------------------------------------
-
-void HotelLevel1::stepone35() {
-    if (shown()) hotspotOn(7);
-}
-
-void HotelLevel1::stepone37() {
-    if (shown()) hotspotOn(8);
-}
-
-void HotelLevel1::stepone38() {
-    if (!shown()) return;
-    game_.appearsound();
-    trayIn(7);
-    ClipRef icon = find("panelClip.toolClip10");
-    icon.gotoAndStop(2);
-    setUp(icon);
-    icon.setPressable(true);
-}
-
-void HotelLevel1::stepone39() {
-    if (!shown()) return;
-    find("zoomMc").gotoAndStop(1);
-    find("bgMc.damageclockMc").gotoAndStop(2);
-    later(1000, &HotelLevel1::stepone40);
-}
-
-void HotelLevel1::stepone40() {
-    if (!shown()) return;
-    game_.giftsound();
-    game_.selectNo1 = 1;
-    ClipRef star = find("starmc1");
-    game_.decorative(star);
-    star.gotoAndPlay(2);
-    ClipRef panel = find("finalMc");
-    panel.gotoAndStop(3);
-    games::flyIn(game_.env(), panel, kLeft);
+        // Cleaning 7: the clock's battery (pressHotspot, then the new battery dropped).
+        {"stepone35", [this] { hotspotOn(7); }},
+        {"stepone37", [this] { hotspotOn(8); }},
+        {"stepone38",
+         [this] {
+             game_.appearsound();
+             trayIn(7);
+             ClipRef icon = find("panelClip.toolClip10");
+             icon.gotoAndStop(2);
+             setUp(icon);
+             icon.setPressable(true);
+         }},
+        {"stepone39",
+         [this] {
+             find("zoomMc").gotoAndStop(1);
+             find("bgMc.damageclockMc").gotoAndStop(2);
+         },
+         1000, "stepone40"},
+        {"stepone40",
+         [this] {
+             game_.giftsound();
+             game_.selectNo1 = 1;
+             ClipRef star = find("starmc1");
+             game_.decorative(star);
+             star.gotoAndPlay(2);
+             ClipRef panel = find("finalMc");
+             panel.gotoAndStop(3);
+             games::flyIn(game_.env(), panel, kLeft);
+         }},
+    });
 }
 
 }  // namespace hotel

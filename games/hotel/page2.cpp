@@ -148,7 +148,7 @@ struct Page2::RubRow {
     std::array<Zone, 3> zones;
     int stop;
     bool praise;
-    Step next;
+    const char* next;
     const char* resetSpray = nullptr;  // a spray holder sent back to frame 1 at the end
     bool machine = false;              // `mach01` hides at the end
 };
@@ -193,55 +193,7 @@ void PraiseWords::arrived(engine::Clip& clip, int frame) {
 // ---- construction ------------------------------------------------------------------------
 
 Page2::Page2(HotelGame& game) : LevelBase(game, kScreen), game_(game) {
-    struct Named {
-        const char* name;
-        Step step;
-    };
-    static constexpr Named kSteps[] = {
-        {"setFunc_01", &Page2::setFunc_01},       {"setFunc_1", &Page2::setFunc_1},
-        {"feedFunc_1", &Page2::feedFunc_1},       {"feedFunc_2", &Page2::feedFunc_2},
-        {"feedFunc_3", &Page2::feedFunc_3},       {"feedFunc_04", &Page2::feedFunc_04},
-        {"feedFunc_004", &Page2::feedFunc_004},   {"feedFunc_4", &Page2::feedFunc_4},
-        {"feedFunc_05", &Page2::feedFunc_05},     {"feedFunc_5", &Page2::feedFunc_5},
-        {"feedFunc_06", &Page2::feedFunc_06},     {"feedFunc_6", &Page2::feedFunc_6},
-        {"feedFunc_07", &Page2::feedFunc_07},     {"feedFunc_7", &Page2::feedFunc_7},
-        {"feedFunc_08", &Page2::feedFunc_08},     {"feedFunc_8", &Page2::feedFunc_8},
-        {"feedFunc_09", &Page2::feedFunc_09},     {"feedFunc_9", &Page2::feedFunc_9},
-        {"feedFunc_10", &Page2::feedFunc_10},     {"feedFunc_11", &Page2::feedFunc_11},
-        {"feedFunc_12", &Page2::feedFunc_12},     {"feedFunc_013", &Page2::feedFunc_013},
-        {"feedFunc_13", &Page2::feedFunc_13},     {"feedFunc_014", &Page2::feedFunc_014},
-        {"feedFunc_14", &Page2::feedFunc_14},     {"feedFunc_015", &Page2::feedFunc_015},
-        {"feedFunc_15", &Page2::feedFunc_15},     {"feedFunc_16", &Page2::feedFunc_16},
-        {"feedFunc_017", &Page2::feedFunc_017},   {"feedFunc_0017", &Page2::feedFunc_0017},
-        {"feedFunc_031", &Page2::feedFunc_031},   {"feedFunc_31", &Page2::feedFunc_31},
-        {"feedFunc_032", &Page2::feedFunc_032},   {"feedFunc_32", &Page2::feedFunc_32},
-        {"feedFunc_033", &Page2::feedFunc_033},   {"feedFunc_33", &Page2::feedFunc_33},
-        {"feedFunc_034", &Page2::feedFunc_034},   {"feedFunc_34", &Page2::feedFunc_34},
-        {"feedFunc_035", &Page2::feedFunc_035},   {"feedFunc_35", &Page2::feedFunc_35},
-        {"feedFunc_036", &Page2::feedFunc_036},   {"feedFunc_36", &Page2::feedFunc_36},
-        {"feedFunc_37", &Page2::feedFunc_37},     {"feedFunc_038", &Page2::feedFunc_038},
-        {"feedFunc_38", &Page2::feedFunc_38},     {"feedFunc_039", &Page2::feedFunc_039},
-        {"feedFunc_39", &Page2::feedFunc_39},     {"feedFunc_40", &Page2::feedFunc_40},
-        {"feedFunc_041", &Page2::feedFunc_041},   {"feedFunc_41", &Page2::feedFunc_41},
-        {"feedFunc_042", &Page2::feedFunc_042},   {"feedFunc_42", &Page2::feedFunc_42},
-        {"feedFunc_43", &Page2::feedFunc_43},     {"feedFunc_44", &Page2::feedFunc_44},
-        {"feedFunc_45", &Page2::feedFunc_45},     {"feedFunc_46", &Page2::feedFunc_46},
-        {"feedFunc_47", &Page2::feedFunc_47},     {"feedFunc_21", &Page2::feedFunc_21},
-        {"feedFunc_22", &Page2::feedFunc_22},     {"feedFunc_23", &Page2::feedFunc_23},
-        {"feedFunc_024", &Page2::feedFunc_024},   {"feedFunc_0024", &Page2::feedFunc_0024},
-        {"feedFunc_24", &Page2::feedFunc_24},     {"feedFunc_025", &Page2::feedFunc_025},
-        {"feedFunc_0025", &Page2::feedFunc_0025}, {"feedFunc_25", &Page2::feedFunc_25},
-        {"feedFunc_026", &Page2::feedFunc_026},   {"feedFunc_26", &Page2::feedFunc_26},
-        {"feedFunc_027", &Page2::feedFunc_027},   {"feedFunc_27", &Page2::feedFunc_27},
-        {"feedFunc_0028", &Page2::feedFunc_0028}, {"feedFunc_028", &Page2::feedFunc_028},
-        {"feedFunc_28", &Page2::feedFunc_28},     {"feedFunc_029", &Page2::feedFunc_029},
-        {"feedFunc_29", &Page2::feedFunc_29},     {"feedFunc_030", &Page2::feedFunc_030},
-        {"feedFunc_30", &Page2::feedFunc_30},     {"feedFunc_301", &Page2::feedFunc_301},
-        {"feedFunc_3011", &Page2::feedFunc_3011}, {"feedFunc_30111", &Page2::feedFunc_30111},
-    };
-    for (const Named& n : kSteps) {
-        steps().add(n.name, [this, step = n.step] { (this->*step)(); });
-    }
+    defineSteps();
     // The steps that the package's clips call by name.
     steps().callableFrom(
         game_,
@@ -260,10 +212,6 @@ void Page2::pick(int frame) {
 void Page2::park(double parkX) {
     carrier().putDown();
     find("dragMc").setX(parkX);
-}
-
-void Page2::later(double ms, Step step) {
-    after(ms, [this, step] { (this->*step)(); });
 }
 
 // ---- entry, instructions, map --------------------------------------------------------------
@@ -291,13 +239,13 @@ void Page2::onEnter() {
     game_.hoverControl(next);
     next.setButtonMode(true);
     next.setChildrenPressable(false);
-    later(500, &Page2::setFunc_01);
+    after(500, "setFunc_01");
     listen(PointerEvent::Press, "downFunc1", [this](const PointerInfo& i) { downFunc1(i); });
     listen(PointerEvent::Release, "upFunc1", [this](const PointerInfo& i) { upFunc1(i); });
     listen(PointerEvent::Move, "moveFun32", [this](const PointerInfo& i) { moveFun32(i); });
 }
 
-void Page2::setFunc_01() {
+void Page2::instructions() {
     find("blckMc").gotoAndStop(2);
     ClipRef panel = find("finalMc");
     panel.gotoAndStop(1);
@@ -315,13 +263,13 @@ void Page2::pressNext() {
         find("blckMc").gotoAndStop(1);
         game_.appear1sound();
         games::zoomOut(game_.env(), panel, 0.7);
-        later(800, &Page2::setFunc_1);
+        after(800, "setFunc_1");
     } else if (panel.currentFrame() == 2) {
         game_.root().gotoAndStop("endpage");  // leaving removes the page's handlers
     }
 }
 
-void Page2::setFunc_1() {
+void Page2::showMap() {
     arrow(3);
     const int flags[] = {game_.roomval1, game_.roomval2, game_.roomval3};
     for (int k = 0; k < 3; ++k) {
@@ -479,7 +427,7 @@ void Page2::pressHotspot(const std::string& name) {
         arrow(1);
         game_.appear1sound();
         games::slideScaled(env, find("clean11"), -230, -300, 1.2, 0.5, engine::Easing::RegularOut);
-        later(800, &Page2::feedFunc_1);
+        after(800, "feedFunc_1");
     } else if (name == "hittt12" || name == "hittt13") {
         const bool room2 = name == "hittt12";
         game_.rollsound1();
@@ -492,14 +440,14 @@ void Page2::pressHotspot(const std::string& name) {
         }
         game_.appearsound();
         games::zoomIn(env, scene, 1.0);
-        later(800, room2 ? &Page2::feedFunc_031 : &Page2::feedFunc_21);
+        after(800, room2 ? "feedFunc_031" : "feedFunc_21");
     } else if (name == "hit11" || name == "hit12") {
         game_.rollsound1();
         find("arrowMc1." + name).setButtonMode(false);
         arrow(1);
         find(name == "hit11" ? "clean11.tt1" : "clean11.tt2").gotoAndStop(2);
         game_.appearsound();
-        later(800, name == "hit11" ? &Page2::feedFunc_11 : &Page2::feedFunc_12);
+        after(800, name == "hit11" ? "feedFunc_11" : "feedFunc_12");
     } else if (name == "hit13") {
         game_.rollsound1();
         find("clean11.tt3").gotoAndStop(2);
@@ -512,7 +460,7 @@ void Page2::pressHotspot(const std::string& name) {
         closeUp.gotoAndStop(name == "hit1a" ? 2 : 3);
         game_.appear1sound();
         games::zoomIn(env, closeUp, 1.0);
-        later(800, name == "hit1a" ? &Page2::feedFunc_038 : &Page2::feedFunc_042);
+        after(800, name == "hit1a" ? "feedFunc_038" : "feedFunc_042");
     } else if (name == "hit1c") {
         game_.rollsound1();
         arrow(1);
@@ -548,7 +496,7 @@ void Page2::release() {
             bin.gotoAndStop(row.binFrame);
             arrow(1);
             putDown();
-            later(600, room1 ? &Page2::feedFunc_3 : &Page2::feedFunc_23);
+            after(600, room1 ? "feedFunc_3" : "feedFunc_23");
         } else {
             find(row.path).gotoAndStop(2);
             arrow(1);
@@ -563,11 +511,11 @@ void Page2::release() {
             spot.gotoAndStop(3);
             arrow(1);
             putDown();
-            later(800, &Page2::feedFunc_013);
+            after(800, "feedFunc_013");
         } else {
             spot.gotoAndStop(1);
             putDown();
-            feedFunc_12();
+            run("feedFunc_12");
         }
         return;
     }
@@ -582,7 +530,7 @@ void Page2::release() {
             icon.gotoAndStop(3);
             arrow(1);
             putDown();
-            later(300, row.room1 ? &Page2::feedFunc_16 : &Page2::feedFunc_301);
+            after(300, row.room1 ? "feedFunc_16" : "feedFunc_301");
         } else {
             spot.gotoAndStop(row.missFrame);
             icon.gotoAndStop(1);
@@ -651,7 +599,7 @@ void Page2::endRub(const RubRow& row) {
         find(z.target).gotoAndStop(row.stop);
         if (z.alsoTarget) find(z.alsoTarget).gotoAndStop(row.stop);
     }
-    later(row.praise ? 3000 : 800, row.next);
+    after(row.praise ? 3000 : 800, row.next);
 }
 
 namespace {
@@ -660,65 +608,59 @@ const std::array<Page2::RubRow, 14>& rubRows() {
     using R = Page2::RubRow;
     using Zn = R::Zone;
     static const std::array<R, 14> rows = {
-        R{7, {Zn{"hit1", "clean11.dust01", kNone, kNone}}, 200, false, &Page2::feedFunc_05},
-        R{8,
-          {Zn{"hit1", "clean11.dust02", kNone, kNone}},
-          200,
-          true,
-          &Page2::feedFunc_06,
-          nullptr,
-          true},
+        R{7, {Zn{"hit1", "clean11.dust01", kNone, kNone}}, 200, false, "feedFunc_05"},
+        R{8, {Zn{"hit1", "clean11.dust02", kNone, kNone}}, 200, true, "feedFunc_06", nullptr, true},
         R{10,
           {Zn{"hit1", "clean11.dust03", kNone, "spy01.spy1"}},
           200,
           false,
-          &Page2::feedFunc_08,
+          "feedFunc_08",
           "spy01"},
         R{12,
           {Zn{"hit1", "clean11.dust04", kNone, "spy01.spy2"}},
           200,
           true,
-          &Page2::feedFunc_10,
+          "feedFunc_10",
           "spy01"},
-        R{14, {Zn{"hit1", "clean11.dust05", kNone, kNone}}, 200, true, &Page2::feedFunc_014},
+        R{14, {Zn{"hit1", "clean11.dust05", kNone, kNone}}, 200, true, "feedFunc_014"},
         R{15,
           {Zn{"hit01", "clean11.dust06", kNone, kNone},
            Zn{"hit02", "clean11.dust07", kNone, kNone}},
           200,
           false,
-          &Page2::feedFunc_015},
+          "feedFunc_015"},
         R{25,
           {Zn{"hit01", "zoomset01.dust001", kNone, kNone},
            Zn{"hit02", "zoomset01.dust002", kNone, "zoomset01.spy01.spy21"}},
           200,
           true,
-          &Page2::feedFunc_027},
+          "feedFunc_027"},
         R{27,
           {Zn{"hit01", "zoomset01.dust003", "zoomset01.dust004", "zoomset01.spy01.spy11"},
            Zn{"hit02", "zoomset01.dust005", kNone, "zoomset01.spy01.spy1"}},
           200,
           false,
-          &Page2::feedFunc_029},
+          "feedFunc_029"},
         R{28,
           {Zn{"zoomset01.dust006", "zoomset01.dust006", kNone, kNone},
            Zn{"zoomset01.dust007", "zoomset01.dust007", kNone, kNone},
            Zn{"zoomset01.dust008", "zoomset01.dust008", kNone, kNone}},
           101,
           false,
-          &Page2::feedFunc_030},
-        R{31, {Zn{"hit1", "zoomset01.tdust01", kNone, kNone}}, 200, false, &Page2::feedFunc_032},
-        R{32, {Zn{"hit1", "zoomset01.tdust02", kNone, kNone}}, 200, true, &Page2::feedFunc_033},
+          "feedFunc_030"},
+        R{31, {Zn{"hit1", "zoomset01.tdust01", kNone, kNone}}, 200, false, "feedFunc_032"},
+        R{32, {Zn{"hit1", "zoomset01.tdust02", kNone, kNone}}, 200, true, "feedFunc_033"},
         R{34,
           {Zn{"hit1", "zoomset01.tdust03", kNone, "zoomset01.spy01.spy1"}},
           200,
           false,
-          &Page2::feedFunc_035},
+          "feedFunc_035"},
         R{36,
           {Zn{"hit1", "zoomset01.tdust04", kNone, "zoomset01.spy01.spy2"}},
           200,
           true,
-          &Page2::feedFunc_37},
-        R{38, {Zn{"hit1", "zoomm.zoomm1", kNone, kNone}}, 240, true, &Page2::feedFunc_40},
+          "feedFunc_37"},
+        R{38, {Zn{"hit1", "zoomm.zoomm1", kNone, kNone}}, 240, true, "feedFunc_40"},
     };
     return rows;
 }
@@ -731,7 +673,7 @@ void Page2::trayOut() {
     games::slide(game_.env(), find("pan001"), kTrayOut, {}, 0.5, engine::Easing::RegularOut);
 }
 
-void Page2::trayStep(int trayFrame, const char* usedIcon, Step offerStep) {
+void Page2::trayStep(int trayFrame, const char* usedIcon) {
     game_.appear1sound();
     ClipRef tray = find("pan001");
     if (usedIcon) {
@@ -740,7 +682,6 @@ void Page2::trayStep(int trayFrame, const char* usedIcon, Step offerStep) {
         tray.gotoAndStop(trayFrame);
     }
     games::slide(game_.env(), tray, kTrayIn, {}, 0.5, engine::Easing::RegularOut);
-    later(700, offerStep);
 }
 
 void Page2::offer(std::initializer_list<const char*> icons, bool items) {
@@ -784,15 +725,18 @@ bool Page2::allOnFrame(std::initializer_list<const char*> paths, int frame) cons
                        [&](const char* p) { return find(p).currentFrame() == frame; });
 }
 
-void Page2::roomDone(Step next500, Step next3000) {
+bool Page2::endsOnce(const char* check) {
+    if (carrier().frame() != 1) return false;
     // Two drops close together each schedule the room's check: only the first ending counts.
-    if (std::find(ended_.begin(), ended_.end(), next500) != ended_.end()) return;
-    ended_.push_back(next500);
+    if (std::find(ended_.begin(), ended_.end(), check) != ended_.end()) return false;
+    ended_.emplace_back(check);
+    return true;
+}
+
+void Page2::roomDone() {
     putDown();
     arrow(1);
     praise();
-    later(500, next500);
-    later(3000, next3000);
 }
 
 }  // namespace hotel

@@ -253,5 +253,31 @@ TEST(StepChain, RunsItsStepsInOrderAndOnlyMarkedStepsAreMethods) {
     EXPECT_EQ(ran.size(), 3u) << "the package's call while the level is not shown";
 }
 
+TEST(StepChain, ACheckRunsItsActionAndNextOnlyWhenItsConditionHolds) {
+    LevelWorld w;
+    w.visit();
+    bool cleared = false;
+    int ends = 0, trays = 0;
+    w.level.steps().add({
+        {.name = "feedFunc_3",
+         .action = [&] { ++ends; },
+         .afterMs = 500,
+         .next = "feedFunc_4",
+         .when = [&] { return cleared; }},
+        {"feedFunc_4", [&] { ++trays; }},
+    });
+    EXPECT_TRUE(w.level.run("feedFunc_3"));
+    w.stage.advanceMs(600);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(trays, 0) << "a check that does not hold schedules nothing";
+    cleared = true;
+    w.level.run("feedFunc_3");
+    EXPECT_EQ(ends, 1);
+    w.stage.advanceMs(400);
+    EXPECT_EQ(trays, 0);
+    w.stage.advanceMs(200);
+    EXPECT_EQ(trays, 1);
+}
+
 }  // namespace
 }  // namespace games

@@ -261,6 +261,31 @@ TEST_F(Level1Parts, SprayHandIsEmptyWhileTheFoamSpraysThenTheTrayReturns) {
     EXPECT_EQ(frame("panelClip.toolClip2"), 1);
 }
 
+// A child clicks a spray in the tray: press, a moment, release on the same spot. The scene zooms
+// meanwhile, and a sofa foam comes to lie under the pointer; the release that ends the taking
+// sprays nothing, the spray stays in hand.
+TEST_F(Level1Parts, TakingASprayByAClickSpraysNoFoamUnderTheTray) {
+    p.part1();
+    p.part2();
+    p.part3();
+    p.part4();
+    p.part5();
+    ASSERT_EQ(w.game->dreamCount, 6);
+    w.stage.advanceMs(1000);
+    ASSERT_TRUE(w.find("panelClip.toolClip8").pressable());
+    ASSERT_TRUE(w.driver.pressOn(w.find("panelClip.toolClip8")));
+    w.stage.advanceMs(150);
+    w.driver.release(p.at());
+    EXPECT_EQ(p.carried(), 13) << "the spray is in hand";
+    w.stage.advanceTicks(5);
+    EXPECT_EQ(frame("bgMc.sobasprayAnim1"), 2);
+    EXPECT_EQ(frame("bgMc.sobasprayAnim2"), 2) << "no foam is sprayed by the taking click";
+    // Brought to each foam and released there, the spray lands on both in turn.
+    p.sprayAll({"bgMc.sobasprayAnim1", "bgMc.sobasprayAnim2"});
+    EXPECT_EQ(frame("bgMc.sobasprayAnim1"), 21);
+    EXPECT_EQ(frame("bgMc.sobasprayAnim2"), 21);
+}
+
 // Three spots of 149 steps need 447; the 447-frame fill ends the part at its 446th step.
 TEST_F(Level1Parts, LongFillEndsOneStepShortOfTheLastSpot) {
     p.part1();
