@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,11 +55,13 @@ class ScreenTimer {
         for (int i = 0; i < 3; ++i) warm_.render(layers, frame);  // art at new scales is kept
         const double warm = median(15, [&] { warm_.render(layers, frame); });
         const engine::FrameStats stats = warm_.stats();
-        const double cold = median(3, [&] {
+        // TT_SCREEN_WARM_ONLY=1 times only the warm frame (for a profiler's view of it).
+        const bool warmOnly = std::getenv("TT_SCREEN_WARM_ONLY") != nullptr;
+        const double cold = warmOnly ? 0 : median(3, [&] {
             engine::FrameRenderer fresh;
             fresh.render(layers, frame);
         });
-        const double naive = median(3, [&] {
+        const double naive = warmOnly ? 0 : median(3, [&] {
             engine::Bitmap drawn(kWidth, kHeight, 0xffffffffu);
             engine::BitmapCanvas canvas(drawn);
             engine::CairoRenderer renderer(canvas.context(), nullptr);

@@ -25,6 +25,42 @@ std::vector<uint8_t> tilesOf(cairo_surface_t* surface) {
     return shows;
 }
 
+// The largest rectangle of opaque pixels in a surface, by the largest rectangle under the
+// histogram of opaque runs that end at each row.
+PixelRect opaqueRect(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<int> heights(static_cast<size_t>(w) + 1, 0), stack;
+    stack.reserve(static_cast<size_t>(w) + 1);
+    PixelRect best;
+    long long bestArea = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            heights[x] = (row[x] >> 24) == 0xffu ? heights[x] + 1 : 0;
+        }
+        // heights[w] stays 0: it closes every run at the row's end.
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!stack.empty() && heights[stack.back()] >= heights[x]) {
+                const int height = heights[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = static_cast<long long>(height) * (x - left);
+                if (height > 0 && area > bestArea) {
+                    bestArea = area;
+                    best = {left, y + 1 - height, x - left, height};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
 // The raster grid of a box at a scale: one pixel of margin for soft edges.
 struct Grid {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -316,12 +352,14 @@ ArtPlan ArtCache::planFor(const Source& source, const Matrix& m) const {
     if (!r) return plan;
     plan.raster = r->id;
     plan.placed = s.axisAligned || r->turned;
-    if (r->surface && r->opaque && s.axisAligned) {
-        // Where blit() puts the raster, less its soft rim.
+    if (r->surface && !r->opaque.empty() && s.axisAligned) {
+        // Where blit() puts the raster's opaque pixels (pixel i of a mirrored raster lands at
+        // the translation less origin + i + 1).
+        const PixelRect& o = r->opaque;
         const int x = static_cast<int>(std::round(m.tx)), y = static_cast<int>(std::round(m.ty));
-        const int left = m.a < 0 ? x - r->originX - r->width : x + r->originX;
-        const int top = m.d < 0 ? y - r->originY - r->height : y + r->originY;
-        plan.opaque = PixelRect{left + 2, top + 2, r->width - 4, r->height - 4};
+        const int left = m.a < 0 ? x - r->originX - o.x - o.w : x + r->originX + o.x;
+        const int top = m.d < 0 ? y - r->originY - o.y - o.h : y + r->originY + o.y;
+        plan.opaque = PixelRect{left, top, o.w, o.h};
     }
     return plan;
 }
@@ -355,19 +393,7 @@ bool ArtCache::rasterise(Raster& r, const Source& source) {
     const int stride = cairo_image_surface_get_stride(surface.get());
     r.bytes = static_cast<size_t>(stride) * r.height;
     stats_.bytes += r.bytes;
-    // Opaque inside its rim: what it covers need not be drawn.
-    r.opaque = r.width > 4 && r.height > 4;
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    for (int y = 2; r.opaque && y < r.height - 2; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 2; x < r.width - 2; ++x) {
-            if ((row[x] >> 24) != 0xffu) {
-                r.opaque = false;
-                break;
-            }
-        }
-    }
+    r.opaque = opaqueRect(surface.get());
     r.tiles = tilesOf(surface.get());
     r.surface = std::move(surface);
     return true;

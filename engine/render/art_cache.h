@@ -102,7 +102,9 @@ class ArtCache {
         SurfacePtr surface;  // null while the scale or turn has been seen only once
         size_t bytes = 0;
         uint64_t id = 0;
-        bool opaque = false;  // every pixel but a two-pixel rim is opaque
+        // The largest rectangle of its pixels that are all opaque (empty: none): what it covers
+        // need not be drawn.
+        PixelRect opaque;
         // Of its tiles (kTile pixels square, row by row), which hold anything: a placed raster
         // draws only those.
         std::vector<uint8_t> tiles;

@@ -159,6 +159,44 @@ TEST(FrameRenderer, WhatAnOpaqueBoxCoversWholeIsNotDrawn) {
         near(pixel(w.frame, static_cast<int>(150 * 1.6), static_cast<int>(50 * 1.354)), kGreen, 0));
 }
 
+TEST(FrameRenderer, WhatOpaqueArtCoversIsNotDrawnHoweverSoftItsEdge) {
+    // A room over the whole game: opaque inside, framed by a wide half-clear stroke.
+    constexpr std::string_view kRoomSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg"
+         width="200" height="100" viewBox="0 0 200 100">
+      <rect id="room" x="4" y="4" width="192" height="92" fill="#ffe0e0"
+            stroke="#3d2c4e" stroke-opacity="0.5" stroke-width="8"/>
+    </svg>)svg";
+    struct Case {
+        const char* what;
+        double x, y, scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {"upright", 0, 0, 1, 1},
+        {"mirrored", 200, 0, -1, 1},
+        {"upside down", 0, 100, 1, -1},
+    };
+    for (const Case& c : cases) {
+        FrameWorld w;
+        EXPECT_FALSE(w.art->addSvg("room.svg", bytesOf(kRoomSvg)));
+        ClipPtr room = w.artClip("room.svg#room", "room");
+        room->setX(c.x);
+        room->setY(c.y);
+        room->setScaleX(c.scaleX);
+        room->setScaleY(c.scaleY);
+        w.game->addChild(room);
+        w.draw();  // its raster is made
+        w.frames.invalidate();
+        w.draw();
+        EXPECT_EQ(w.frames.stats().covered, 3u) << c.what << ": panel, button and tool";
+        EXPECT_EQ(w.differingPixels(), 0u) << c.what;
+        // Moved by a fraction of a pixel, it still covers them and draws the same.
+        room->setX(c.x + 0.3);
+        w.draw();
+        w.draw();
+        EXPECT_EQ(w.differingPixels(), 0u) << c.what;
+    }
+}
+
 TEST(FrameRenderer, AFadedBoxNeedsNoGroupOfItsOwn) {
     FrameWorld w;
     ClipPtr dim = w.stage.createContainer("dim", boxGraphic({0, 0, kW, kH}, 0x000000ffu));
