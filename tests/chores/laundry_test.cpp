@@ -2,6 +2,8 @@
 // cases and a playthrough from the laundry's entry through the ironing to the end page.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/chores/laundry_play.h"
 
 namespace chores::test {
@@ -234,6 +236,33 @@ TEST_F(Laundry, TheClosingPanelLeadsToTheIroningWithoutProgress) {
     EXPECT_EQ(w.game->levelcount1, 3);
     EXPECT_FALSE(w.screenHas(PointerEvent::Press, "clickFunc4"));
     EXPECT_TRUE(w.screenHas(PointerEvent::Press, "clickFunc5"));
+}
+
+// The closing text reads whole beside its next button, and the button stands clear of the
+// sound toggles and of the launcher's close button (checked as the screen is drawn).
+TEST_F(Laundry, TheClosingTextAndItsNextButtonStandClearOfEachOther) {
+    play.wholeLaundry();
+    ASSERT_EQ(w.find("textmc").currentFrame(), 9);
+    play.wait(1100);
+    w.renderScreen("page3_closing");
+    const auto panel = w.find("textmc").lock();
+    std::optional<engine::Rect> text;
+    for (const auto& child : panel->children()) {
+        const engine::Graphic* g = child->graphic();
+        if (g && g->kind == engine::GraphicKind::Text && child->visible()) {
+            text = child->globalBounds();
+        }
+    }
+    const auto button = w.find("textmc.nextBut").lock()->globalBounds();
+    ASSERT_TRUE(text && button);
+    EXPECT_FALSE(text->overlaps(*button))
+        << "text " << text->left() << ".." << text->right() << ", button " << button->left() << ".."
+        << button->right();
+    for (const char* toggle : {"snd_mc1", "snd_mc"}) {
+        const auto t = w.find(toggle).lock()->globalBounds();
+        ASSERT_TRUE(t) << toggle;
+        EXPECT_FALSE(button->overlaps(*t)) << toggle;
+    }
 }
 
 class Ironing : public ::testing::Test {
