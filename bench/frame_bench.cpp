@@ -3,13 +3,16 @@
 // cache warm and cold, against two measures taken in the same run: the floor of one memcpy of
 // the frame, and a naive draw that renders every SVG with librsvg on every frame. Then one
 // carried tool moving over an open game (only what changed drawn), the same at other window
-// sizes, and each package's load with the heap it leaves.
+// sizes, each package's load with the heap it leaves, and the heap over 50 openings and
+// closings of each game. Every screen of the playthroughs: bench/screens.sh; start to first
+// frame: first_frame_bench.
 //
 // Run: build/bench/frame_bench (--benchmark_filter=REGEX to choose). Each runs five times; read
 // the medians.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -18,61 +21,19 @@
 #include <thread>
 #include <vector>
 
-#include "engine/motion/transitions.h"
-#include "engine/motion/tweener.h"
+#include "bench/launcher.h"
 #include "engine/package/package_loader.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/snapshot.h"
-#include "engine/testing/driver.h"
-#include "games/registry.h"
-#include "shell/desktop_assets.h"
-#include "shell/main_menu.h"
 
 namespace {
 
 using namespace engine;
+using tt::bench::kAppDir;
+using tt::bench::Launcher;
 
-const std::filesystem::path kAppDir = std::filesystem::path(TT_BUILD_DIR) / "app";
 const char* const kGames[] = {"111", "112", "113", "114"};
 const char* const kNames[] = {"hotel", "chores", "park", "activities"};
-
-// The launcher on the app's files, headless, with a virtual clock.
-struct Launcher {
-    Stage stage;
-    Tweener tweens{stage};
-    TransitionManager transitions{stage};
-    FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
-    GameModules modules;
-    GameEnv env{stage, fakes.services(), tweens, transitions};
-    shell::FakeAdService ads{[this] { return stage.nowMs(); }};
-    std::unique_ptr<shell::DesktopAssets> assets;
-    std::unique_ptr<shell::Main> main;
-    Driver driver{stage};
-
-    Launcher(int w, int h) {
-        games::registerGames(modules);
-        assets = std::make_unique<shell::DesktopAssets>(kAppDir, env, modules);
-        auto library = shell::loadShellLibrary(kAppDir);
-        if (!library) throw std::runtime_error("no launcher files in " + kAppDir.string());
-        shell::MainConfig c;
-        c.W = w;
-        c.H = h;
-        main = std::make_unique<shell::Main>(stage, fakes.services(), ads, *assets, library, c);
-        settle();
-    }
-    void settle() {
-        for (int i = 0; i < 5000 && assets->busy(); ++i) {
-            assets->poll();
-            if (assets->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    // Opens a game from its icon and lets `ms` of its time pass.
-    void open(size_t game, double ms) {
-        driver.clickOn(main->iconHolders()[game]);
-        settle();
-        stage.advanceMs(ms);
-    }
-};
 
 struct Scene {
     std::string name;
@@ -187,6 +148,35 @@ void loadPackage(benchmark::State& state, int game) {
     state.counters["heap_MB_before"] = static_cast<double>(before) / (1 << 20);
 }
 
+// The heap over 50 openings and closings of one game in the launcher, each drawn as the app
+// draws it (with one frame renderer and its cache all along): in use after each closing, the
+// first, the last and the most.
+void heapOverCycles(benchmark::State& state, int game) {
+    constexpr int kCycles = 50;
+    for (auto _ : state) {
+        Launcher l(1280, 838);
+        FrameRenderer frames;
+        Bitmap frame(1280, 838);
+        frames.render(*l.stage.root(), frame);
+        std::vector<double> mb;
+        for (int i = 0; i < kCycles; ++i) {
+            l.open(static_cast<size_t>(game), 2000);
+            frames.render(*l.stage.root(), frame);
+            if (!l.main->s2().lock()) {
+                state.SkipWithError("the game did not open");
+                return;
+            }
+            l.driver.clickOn(l.main->s2());
+            l.stage.advanceMs(500);
+            frames.render(*l.stage.root(), frame);
+            mb.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+        }
+        state.counters["heap_MB_first"] = mb.front();
+        state.counters["heap_MB_last"] = mb.back();
+        state.counters["heap_MB_max"] = *std::max_element(mb.begin(), mb.end());
+    }
+}
+
 void registerAll() {
     const auto add = [](const std::string& name, auto fn) {
         benchmark::RegisterBenchmark(name.c_str(), fn)
@@ -216,6 +206,12 @@ void registerAll() {
     }
     for (int g = 0; g < 4; ++g) {
         add(std::string("load/") + kNames[g], [=](benchmark::State& st) { loadPackage(st, g); });
+    }
+    for (int g = 0; g < 4; ++g) {
+        benchmark::RegisterBenchmark((std::string("heap_cycles/") + kNames[g]).c_str(),
+                                     [=](benchmark::State& st) { heapOverCycles(st, g); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
 }
 

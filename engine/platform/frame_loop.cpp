@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -48,6 +50,7 @@ FrameLoop::FrameLoop(Stage& stage, Window& window, AppControl& app, int layoutW,
       draw_(std::move(draw)),
       clock_(std::move(clock)),
       frame_(layoutW, layoutH) {
+    if (const char* report = std::getenv(kFirstFrameVariable)) firstFrame_ = report;
     if (!clock_) {
         const auto start = std::chrono::steady_clock::now();
         clock_ = [start] {
@@ -141,13 +144,27 @@ bool FrameLoop::step() {
         }
         ++frames_;
     }
+    bool presented = false;
     if (needsPresent_) {
         window_.present(frame_);
         needsPresent_ = false;
         changes_.clear();
+        presented = true;
     } else if (!changes_.empty()) {
         window_.presentChanges(frame_, changes_);
         changes_.clear();
+        presented = true;
+    }
+    if (presented && !firstShown_) {
+        firstShown_ = true;
+        if (!firstFrame_.empty()) {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::fprintf(stderr, "first frame at %lld\n",
+                         static_cast<long long>(
+                             std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stderr);
+            if (firstFrame_ == "quit") return false;
+        }
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "engine/platform/app_control.h"
 #include "engine/platform/window.h"
@@ -46,6 +47,12 @@ class FrameLoop {
 
     int framesDrawn() const { return frames_; }
 
+    // With TT_FIRST_FRAME set in the environment, the loop writes "first frame at N" to the
+    // standard error once its first frame is on the screen, N being the steady clock's
+    // nanoseconds (CLOCK_MONOTONIC, as a parent process sees it); set to "quit", it then ends.
+    // The start-up benchmark times the app's start by it.
+    static constexpr const char* kFirstFrameVariable = "TT_FIRST_FRAME";
+
   private:
     void handle(const WindowEvent& e);
     void deliverInput(const WindowEvent& e);
@@ -65,6 +72,8 @@ class FrameLoop {
     int frames_ = 0;
     CursorState lastCursor_;
     bool cursorSent_ = false;
+    bool firstShown_ = false;
+    std::string firstFrame_;  // the value of TT_FIRST_FRAME
 };
 
 }  // namespace engine

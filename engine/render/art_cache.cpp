@@ -6,6 +6,25 @@
 namespace engine {
 namespace {
 
+// Rasters are split in tiles of kTile pixels square: which of them hold anything.
+constexpr int kTile = 64;
+
+std::vector<uint8_t> tilesOf(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int cols = (w + kTile - 1) / kTile, rows = (h + kTile - 1) / kTile;
+    std::vector<uint8_t> shows(static_cast<size_t>(cols) * rows, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint8_t* tileRow = &shows[static_cast<size_t>(y / kTile) * cols];
+        for (int x = 0; x < w; ++x) tileRow[x / kTile] |= row[x] != 0;
+    }
+    return shows;
+}
+
 // The raster grid of a box at a scale: one pixel of margin for soft edges.
 struct Grid {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -99,7 +118,7 @@ ArtCache::SourceRecord& ArtCache::recordFor(const std::shared_ptr<const void>& o
     return record;
 }
 
-const ArtCache::Raster* ArtCache::lookup(const Source& source, const Scale& s) const {
+const ArtCache::Rasters* ArtCache::rastersOf(const Source& source) const {
     auto it = sources_.find(source.owner.get());
     if (it == sources_.end()) return nullptr;
     const SourceRecord& record = it->second;
@@ -108,23 +127,81 @@ const ArtCache::Raster* ArtCache::lookup(const Source& source, const Scale& s) c
         return nullptr;
     }
     auto refIt = record.refs.find(source.ref);
-    if (refIt == record.refs.end()) return nullptr;
-    for (Lru::iterator r : refIt->second) {
-        if (std::abs(r->scaleX - s.sx) * source.box.w <= limits_.tolerancePx &&
-            std::abs(r->scaleY - s.sy) * source.box.h <= limits_.tolerancePx) {
-            return &*r;
-        }
-    }
-    return nullptr;
+    return refIt == record.refs.end() ? nullptr : &refIt->second;
 }
 
-bool ArtCache::drawSource(cairo_t* cr, const Source& source, double alpha) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
+ArtCache::Scale ArtCache::scaleOf(const Matrix& m) {
     Scale s;
-    s.axisAligned = m.xy == 0 && m.yx == 0;
-    s.sx = s.axisAligned ? std::abs(m.xx) : std::hypot(m.xx, m.yx);
-    s.sy = s.axisAligned ? std::abs(m.yy) : std::hypot(m.xy, m.yy);
+    s.axisAligned = m.b == 0 && m.c == 0;
+    s.sx = s.axisAligned ? std::abs(m.a) : std::hypot(m.a, m.b);
+    s.sy = s.axisAligned ? std::abs(m.d) : std::hypot(m.c, m.d);
+    s.turn = {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+    return s;
+}
+
+bool ArtCache::sameScale(const Raster& r, const Source& source, const Scale& s) const {
+    return !r.turned && std::abs(r.scaleX - s.sx) * source.box.w <= limits_.tolerancePx &&
+           std::abs(r.scaleY - s.sy) * source.box.h <= limits_.tolerancePx;
+}
+
+bool ArtCache::sameTurn(const Raster& r, const Source& source, const Scale& s) const {
+    if (!r.turned || s.axisAligned) return false;
+    constexpr double kPhase = 1.0 / 32;  // of a pixel
+    if (!(std::abs(s.turn.phaseX - r.turn.phaseX) <= kPhase) ||
+        !(std::abs(s.turn.phaseY - r.turn.phaseY) <= kPhase)) {
+        return false;
+    }
+    // How far apart the two turns put each corner of the extent.
+    const double da = s.turn.a - r.turn.a, db = s.turn.b - r.turn.b;
+    const double dc = s.turn.c - r.turn.c, dd = s.turn.d - r.turn.d;
+    const Rect& box = source.box;
+    for (const double x : {box.x, box.right()}) {
+        for (const double y : {box.y, box.bottom()}) {
+            if (!(std::abs(da * x + dc * y) <= limits_.tolerancePx) ||
+                !(std::abs(db * x + dd * y) <= limits_.tolerancePx)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+ArtCache::Lru::iterator ArtCache::addEntry(Rasters& rasters, const Source& source, const Scale& s,
+                                           bool turned) {
+    // A reference keeps only a few scales and turns seen once, so that art being zoomed or
+    // turning smoothly leaves no trail of them in the cache.
+    constexpr size_t kMaxSeenOnce = 16;
+    size_t seenOnce = 0;
+    for (Lru::iterator r : rasters) seenOnce += !r->surface;
+    for (; seenOnce >= kMaxSeenOnce; --seenOnce) {
+        forget(*std::find_if(rasters.begin(), rasters.end(),
+                             [](Lru::iterator r) { return !r->surface; }));
+    }
+    lru_.push_front(Raster{});
+    Lru::iterator added = lru_.begin();
+    added->source = source.owner.get();
+    added->ref = std::string(source.ref);
+    added->scaleX = s.sx;
+    added->scaleY = s.sy;
+    added->turned = turned;
+    added->turn = s.turn;
+    added->id = nextId_++;
+    rasters.push_back(added);
+    return added;
+}
+
+std::pair<ArtCache::Lru::iterator, bool> ArtCache::turnFor(Rasters& rasters, const Source& source,
+                                                           const Scale& s) {
+    auto seen = std::find_if(rasters.begin(), rasters.end(),
+                             [&](Lru::iterator r) { return sameTurn(*r, source, s); });
+    if (seen != rasters.end()) return {*seen, false};
+    return {addEntry(rasters, source, s, true), true};
+}
+
+bool ArtCache::drawSource(cairo_t* cr, const Source& source, double alpha, bool placed) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    const Scale s = scaleOf(Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0});
     const Rect& box = source.box;
     const auto direct = [&] {
         ++stats_.vectorDraws;
@@ -149,30 +226,37 @@ bool ArtCache::drawSource(cairo_t* cr, const Source& source, double alpha) {
     SourceRecord& record = recordFor(source.owner);
     auto refIt = record.refs.find(source.ref);
     if (refIt == record.refs.end()) refIt = record.refs.emplace(std::string(source.ref), 0).first;
-    std::vector<Lru::iterator>& rasters = refIt->second;
-    auto match = std::find_if(rasters.begin(), rasters.end(), [&](Lru::iterator r) {
-        return std::abs(r->scaleX - s.sx) * box.w <= limits_.tolerancePx &&
-               std::abs(r->scaleY - s.sy) * box.h <= limits_.tolerancePx;
-    });
+    Rasters& rasters = refIt->second;
+    const auto shown = [&](Lru::iterator r) {
+        lru_.splice(lru_.begin(), lru_, r);
+        blit(cr, *r, s, alpha);
+        ++stats_.rasterDraws;
+        trim();
+        return true;
+    };
+    if (!s.axisAligned) {
+        auto turned = std::find_if(rasters.begin(), rasters.end(), [&](Lru::iterator r) {
+            return r->surface && sameTurn(*r, source, s);
+        });
+        if (turned != rasters.end()) return shown(*turned);
+    }
+    auto match = std::find_if(rasters.begin(), rasters.end(),
+                              [&](Lru::iterator r) { return sameScale(*r, source, s); });
     Lru::iterator raster;
     if (match != rasters.end()) {
         raster = *match;
         lru_.splice(lru_.begin(), lru_, raster);
     } else {
-        const bool firstScale = rasters.empty();
-        lru_.push_front(Raster{});
-        raster = lru_.begin();
-        raster->source = source.owner.get();
-        raster->ref = std::string(source.ref);
-        raster->scaleX = s.sx;
-        raster->scaleY = s.sy;
+        const bool firstScale = std::none_of(rasters.begin(), rasters.end(),
+                                             [](Lru::iterator r) { return !r->turned; });
+        raster = addEntry(rasters, source, s, false);
         raster->originX = static_cast<int>(g.left);
         raster->originY = static_cast<int>(g.top);
         raster->width = static_cast<int>(g.right - g.left);
         raster->height = static_cast<int>(g.bottom - g.top);
-        raster->id = nextId_++;
-        rasters.push_back(raster);
-        if (!firstScale) {
+        if (!firstScale && !placed) {
+            // The turn is marked too, so that both are made the next time.
+            if (!s.axisAligned) turnFor(rasters, source, s);
             trim();
             return direct();
         }
@@ -181,23 +265,29 @@ bool ArtCache::drawSource(cairo_t* cr, const Source& source, double alpha) {
         forget(raster);
         return direct();
     }
-    blit(cr, *raster, s, alpha);
-    ++stats_.rasterDraws;
-    trim();
-    return true;
+    if (!s.axisAligned) {
+        // A turn seen before is turned now; one seen for the first time is marked (and turned
+        // all the same when the frame planned it placed).
+        const auto [turned, fresh] = turnFor(rasters, source, s);
+        if (!fresh || placed) {
+            if (turn(*turned, *raster)) return shown(turned);
+            forget(turned);
+        }
+    }
+    return shown(raster);
 }
 
 bool ArtCache::draw(cairo_t* cr, const std::shared_ptr<const ArtStore>& store, std::string_view ref,
-                    double alpha) {
+                    double alpha, bool placed) {
     if (!cr || !store || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !(alpha > 0)) return false;
     const auto box = store->box(ref);
     if (!box) return false;
     const Source source{store, ref, *box, [&](cairo_t* c) { return store->render(c, ref); }};
-    return drawSource(cr, source, alpha);
+    return drawSource(cr, source, alpha, placed);
 }
 
 bool ArtCache::drawPicture(cairo_t* cr, const std::shared_ptr<const Bitmap>& picture,
-                           const Rect& box, double alpha) {
+                           const Rect& box, double alpha, bool placed) {
     if (!cr || !picture || picture->empty() || cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
         !(alpha > 0)) {
         return false;
@@ -205,19 +295,27 @@ bool ArtCache::drawPicture(cairo_t* cr, const std::shared_ptr<const Bitmap>& pic
     const std::string key = pictureKey(box);
     const Source source{picture, key, box,
                         [&](cairo_t* c) { return paintPicture(c, *picture, box); }};
-    return drawSource(cr, source, alpha);
+    return drawSource(cr, source, alpha, placed);
 }
 
 ArtPlan ArtCache::planFor(const Source& source, const Matrix& m) const {
     ArtPlan plan;
-    Scale s;
-    s.axisAligned = m.b == 0 && m.c == 0;
-    s.sx = s.axisAligned ? std::abs(m.a) : std::hypot(m.a, m.b);
-    s.sy = s.axisAligned ? std::abs(m.d) : std::hypot(m.c, m.d);
+    const Scale s = scaleOf(m);
     if (!(s.sx > 0) || !(s.sy > 0)) return plan;
-    const Raster* r = lookup(source, s);
+    const Rasters* rasters = rastersOf(source);
+    if (!rasters) return plan;
+    const auto find = [&](auto&& fits) -> const Raster* {
+        auto it = std::find_if(rasters->begin(), rasters->end(), fits);
+        return it == rasters->end() ? nullptr : &**it;
+    };
+    // What drawSource() takes, in its order: a turned raster, a turn seen before, the upright
+    // raster.
+    const Raster* r = find([&](Lru::iterator t) { return t->surface && sameTurn(*t, source, s); });
+    if (!r) r = find([&](Lru::iterator t) { return sameTurn(*t, source, s); });
+    if (!r) r = find([&](Lru::iterator u) { return sameScale(*u, source, s); });
     if (!r) return plan;
     plan.raster = r->id;
+    plan.placed = s.axisAligned || r->turned;
     if (r->surface && r->opaque && s.axisAligned) {
         // Where blit() puts the raster, less its soft rim.
         const int x = static_cast<int>(std::round(m.tx)), y = static_cast<int>(std::round(m.ty));
@@ -270,24 +368,83 @@ bool ArtCache::rasterise(Raster& r, const Source& source) {
             }
         }
     }
+    r.tiles = tilesOf(surface.get());
     r.surface = std::move(surface);
+    return true;
+}
+
+bool ArtCache::turn(Raster& t, const Raster& upright) {
+    // The upright raster's pixels are units of its scale along the art's own axes; under the
+    // turn, translated by its phase, they land around the device origin.
+    cairo_matrix_t place;
+    cairo_matrix_init(&place, t.turn.a, t.turn.b, t.turn.c, t.turn.d, t.turn.phaseX, t.turn.phaseY);
+    cairo_matrix_scale(&place, 1 / upright.scaleX, 1 / upright.scaleY);
+    cairo_matrix_translate(&place, upright.originX, upright.originY);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const double cx : {0, upright.width}) {
+        for (const double cy : {0, upright.height}) {
+            double x = cx, y = cy;
+            cairo_matrix_transform_point(&place, &x, &y);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    left = std::floor(left) - 1;
+    top = std::floor(top) - 1;
+    right = std::ceil(right) + 1;
+    bottom = std::ceil(bottom) + 1;
+    if (!std::isfinite(left + top + right + bottom) ||
+        std::max(right - left, bottom - top) > limits_.maxSide ||
+        (right - left) * (bottom - top) * 4 > static_cast<double>(limits_.maxBytes)) {
+        return false;
+    }
+    t.originX = static_cast<int>(left);
+    t.originY = static_cast<int>(top);
+    t.width = static_cast<int>(right - left);
+    t.height = static_cast<int>(bottom - top);
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.width, t.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    {
+        CairoPtr cr(cairo_create(surface.get()));
+        place.x0 -= left;
+        place.y0 -= top;
+        cairo_set_matrix(cr.get(), &place);
+        cairo_set_source_surface(cr.get(), upright.surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(cr.get(), 0, 0, upright.width, upright.height);
+        cairo_fill(cr.get());
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
+    }
+    cairo_surface_flush(surface.get());
+    ++stats_.turnings;
+    t.bytes = static_cast<size_t>(cairo_image_surface_get_stride(surface.get())) * t.height;
+    stats_.bytes += t.bytes;
+    t.tiles = tilesOf(surface.get());
+    t.surface = std::move(surface);
     return true;
 }
 
 void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) const {
     cairo_save(cr);
-    if (s.axisAligned) {
+    if (s.axisAligned || r.turned) {
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
-        const double flipX = m.xx < 0 ? -1 : 1, flipY = m.yy < 0 ? -1 : 1;
+        // A turned raster holds the transform's mirroring already.
+        const double flipX = !r.turned && m.xx < 0 ? -1 : 1;
+        const double flipY = !r.turned && m.yy < 0 ? -1 : 1;
         // Device position of the raster's pixel (i, j): the translation, on whole pixels, plus
-        // (origin + i) in the transform's direction.
+        // (origin + i) in the transform's direction. A turned raster holds the translation's
+        // phase: it goes at the whole pixels below.
+        const double x = r.turned ? std::floor(m.x0) : std::round(m.x0);
+        const double y = r.turned ? std::floor(m.y0) : std::round(m.y0);
         cairo_matrix_t place;
-        cairo_matrix_init(&place, flipX, 0, 0, flipY, std::round(m.x0) + flipX * r.originX,
-                          std::round(m.y0) + flipY * r.originY);
+        cairo_matrix_init(&place, flipX, 0, 0, flipY, x + flipX * r.originX, y + flipY * r.originY);
         cairo_set_matrix(cr, &place);
         cairo_set_source_surface(cr, r.surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (!placeTiles(cr, r)) cairo_rectangle(cr, 0, 0, r.width, r.height);
     } else {
         // Rotated or skewed: the upright raster's pixels are units of its scale along the art's
         // own axes, painted under the transform.
@@ -295,8 +452,8 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_translate(cr, r.originX, r.originY);
         cairo_set_source_surface(cr, r.surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(cr, 0, 0, r.width, r.height);
     }
-    cairo_rectangle(cr, 0, 0, r.width, r.height);
     if (alpha >= 1) {
         cairo_fill(cr);
     } else {
@@ -304,6 +461,21 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_paint_with_alpha(cr, alpha);
     }
     cairo_restore(cr);
+}
+
+bool ArtCache::placeTiles(cairo_t* cr, const Raster& r) {
+    // Pixel for pixel, an empty tile adds nothing: a raster with many of them (art spread thin
+    // over a large box) draws only the others.
+    const size_t empty = static_cast<size_t>(std::count(r.tiles.begin(), r.tiles.end(), 0));
+    if (empty * 4 < r.tiles.size()) return false;
+    const int cols = (r.width + kTile - 1) / kTile;
+    cairo_new_path(cr);
+    for (size_t i = 0; i < r.tiles.size(); ++i) {
+        if (!r.tiles[i]) continue;
+        const int x = static_cast<int>(i) % cols * kTile, y = static_cast<int>(i) / cols * kTile;
+        cairo_rectangle(cr, x, y, std::min(kTile, r.width - x), std::min(kTile, r.height - y));
+    }
+    return true;
 }
 
 void ArtCache::forget(Lru::iterator it) {

@@ -7,10 +7,13 @@
 // that much (within half a device pixel over the extent), mirrors and moves, it is placed at the
 // transform's translation rounded to whole device pixels, pixel for pixel. Under a rotation or a
 // skew the upright raster at the transform's scale is painted under the transform with a
-// bilinear filter. The first raster of a reference is made the first time it is drawn; a further
-// scale of a reference that already has one is drawn from its source the first time and kept
-// from the second time on, so that art that is being zoomed does not churn the cache. Least
-// recently used rasters go first when the limits are reached.
+// bilinear filter; when the same turn comes again (the same rotation, skew and mirroring, within
+// half a device pixel over the extent, at the same place within a pixel) it is painted once so
+// into a turned raster, which is then placed on whole pixels like an upright one. The first raster
+// of a reference is made the first time it is drawn; a further scale of a reference that already
+// has one, and a turn, are drawn the slow way the first time and kept from the second time on, so
+// that art that is being zoomed or spun does not churn the cache (a reference keeps at most a few
+// turns seen only once). Least recently used rasters go first when the limits are reached.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/clip/bitmap.h"
@@ -37,7 +41,8 @@ struct ArtCacheLimits {
 };
 
 struct ArtCacheStats {
-    size_t rasterisations = 0;  // rasters made
+    size_t rasterisations = 0;  // rasters made from the source
+    size_t turnings = 0;        // turned rasters made from upright ones
     size_t rasterDraws = 0;     // draws served from a raster
     size_t vectorDraws = 0;     // draws that rendered the source directly
     size_t entries = 0;
@@ -45,10 +50,11 @@ struct ArtCacheStats {
 };
 
 // What a draw under a device transform will use: the raster (0: none yet, or drawn from the
-// source) and, for a raster placed pixel for pixel that is opaque inside, the device pixels it
-// covers whole.
+// source); whether that raster is placed pixel for pixel (so that a part of it is drawn the same
+// as the whole); and, for such a raster that is opaque inside, the device pixels it covers whole.
 struct ArtPlan {
     uint64_t raster = 0;
+    bool placed = false;
     std::optional<PixelRect> opaque;
 };
 
@@ -60,12 +66,14 @@ class ArtCache {
     ArtCache& operator=(const ArtCache&) = delete;
 
     // Draws `ref` of `store` into `cr` under its current transform, as ArtStore::render does,
-    // with the opacity `alpha`. Returns false when nothing could be drawn.
+    // with the opacity `alpha`. Returns false when nothing could be drawn. `placed`: a plan
+    // made for this draw said its raster is placed pixel for pixel, so it is, even if that
+    // raster was let go since (a frame drawn in part relies on it).
     bool draw(cairo_t* cr, const std::shared_ptr<const ArtStore>& store, std::string_view ref,
-              double alpha = 1);
+              double alpha = 1, bool placed = false);
     // Draws a picture stretched over `box` (in user units) under the current transform.
     bool drawPicture(cairo_t* cr, const std::shared_ptr<const Bitmap>& picture, const Rect& box,
-                     double alpha = 1);
+                     double alpha = 1, bool placed = false);
 
     // What draw() and drawPicture() would use under the device transform `m`; changes nothing.
     ArtPlan plan(const std::shared_ptr<const ArtStore>& store, std::string_view ref,
@@ -77,21 +85,34 @@ class ArtCache {
     void clear();
 
   private:
+    // A device transform less its whole pixels of translation: the linear part (cairo's xx, yx,
+    // xy, yy) and where within a pixel the art's origin falls.
+    struct Turn {
+        double a = 1, b = 0, c = 0, d = 1;
+        double phaseX = 0, phaseY = 0;
+    };
     struct Raster {
         const void* source = nullptr;
         std::string ref;
         double scaleX = 0, scaleY = 0;
+        bool turned = false;  // painted under `turn` from the upright raster at this scale
+        Turn turn;
         int originX = 0, originY = 0;  // device pixel of the raster's top left at zero offset
         int width = 0, height = 0;
-        SurfacePtr surface;  // null while the scale has been seen only once
+        SurfacePtr surface;  // null while the scale or turn has been seen only once
         size_t bytes = 0;
         uint64_t id = 0;
         bool opaque = false;  // every pixel but a two-pixel rim is opaque
+        // Of its tiles (kTile pixels square, row by row), which hold anything: a placed raster
+        // draws only those.
+        std::vector<uint8_t> tiles;
     };
     using Lru = std::list<Raster>;  // most recently used first
+    using Rasters =
+        std::vector<Lru::iterator>;  // of one reference: upright and turned, oldest first
     struct SourceRecord {
         std::weak_ptr<const void> owner;
-        std::map<std::string, std::vector<Lru::iterator>, std::less<>> refs;
+        std::map<std::string, Rasters, std::less<>> refs;
     };
     // One thing to rasterise: its extent in user units and how to paint it there.
     struct Source {
@@ -103,14 +124,24 @@ class ArtCache {
     struct Scale {
         double sx = 0, sy = 0;
         bool axisAligned = true;
+        Turn turn;
     };
 
-    bool drawSource(cairo_t* cr, const Source& source, double alpha);
-    const Raster* lookup(const Source& source, const Scale& s) const;
+    bool drawSource(cairo_t* cr, const Source& source, double alpha, bool placed);
+    const Rasters* rastersOf(const Source& source) const;
+    bool sameScale(const Raster& r, const Source& source, const Scale& s) const;
+    bool sameTurn(const Raster& r, const Source& source, const Scale& s) const;
+    Lru::iterator addEntry(Rasters& rasters, const Source& source, const Scale& s, bool turned);
+    // The turned entry for the turn, and whether it was just made (a mark, without pixels).
+    std::pair<Lru::iterator, bool> turnFor(Rasters& rasters, const Source& source, const Scale& s);
+    bool turn(Raster& turned, const Raster& upright);
     SourceRecord& recordFor(const std::shared_ptr<const void>& owner);
     void dropRecord(SourceRecord& record);
     bool rasterise(Raster& r, const Source& source);
     void blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) const;
+    // The path of the tiles of a placed raster that hold anything, when that is worth it.
+    static bool placeTiles(cairo_t* cr, const Raster& r);
+    static Scale scaleOf(const Matrix& m);
     ArtPlan planFor(const Source& source, const Matrix& m) const;
     void forget(Lru::iterator it);
     void trim();

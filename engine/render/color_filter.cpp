@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/cairo_util.h"
 
@@ -39,19 +40,23 @@ uint32_t filterPixel(uint32_t p, const ColorMatrix& matrix, const ColorOffset& o
 void applyColorFilter(unsigned char* data, int width, int height, int stride,
                       const ColorMatrix& matrix, const ColorOffset& offset) {
     if (!data || width <= 0 || height <= 0) return;
-    // Flat art repeats the same pixel along a row: remember the last one worked out.
-    uint32_t lastIn = 0, lastOut = 0;
+    // Art holds few colours, each over many pixels (flat fills, the same soft edges again and
+    // again): the pixels worked out are remembered, by a hash of their value (0, which stays 0,
+    // marks a free place).
+    constexpr int kBits = 12;
+    std::vector<uint32_t> seenIn(size_t{1} << kBits, 0), seenOut(size_t{1} << kBits, 0);
     for (int y = 0; y < height; ++y) {
         unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             uint32_t p;
             std::memcpy(&p, row + static_cast<ptrdiff_t>(x) * 4, sizeof p);
             if (p == 0) continue;
-            if (p != lastIn) {
-                lastIn = p;
-                lastOut = filterPixel(p, matrix, offset);
+            const size_t at = (p * 2654435761u) >> (32 - kBits);
+            if (seenIn[at] != p) {
+                seenIn[at] = p;
+                seenOut[at] = filterPixel(p, matrix, offset);
             }
-            std::memcpy(row + static_cast<ptrdiff_t>(x) * 4, &lastOut, sizeof lastOut);
+            std::memcpy(row + static_cast<ptrdiff_t>(x) * 4, &seenOut[at], sizeof p);
         }
     }
 }

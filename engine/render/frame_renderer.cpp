@@ -27,7 +27,7 @@ struct FrameRenderer::Item {
     const Graphic* graphic = nullptr;
     std::shared_ptr<const ArtStore> art;
     Matrix m;
-    double alpha = 1;                 // an opacity painted straight from the item's raster
+    double alpha = 1;                 // an opacity painted straight (from a raster, or a box's)
     int group = -1;                   // the innermost group around it
     PixelRect area;                   // device pixels it may touch
     std::optional<PixelRect> opaque;  // device pixels it covers whole
@@ -190,7 +190,7 @@ PixelRect FrameRenderer::textArea(const Graphic& g, const Matrix& m, CairoRender
     return around(m.applyBox(box), {0, 0, width_, height_});
 }
 
-void FrameRenderer::collect(const Clip& root) {
+void FrameRenderer::collect(std::span<const Clip* const> layers) {
     items_.clear();
     groups_.clear();
     const PixelRect frame{0, 0, width_, height_};
@@ -204,9 +204,10 @@ void FrameRenderer::collect(const Clip& root) {
             const Graphic* g = clip.graphic();
             const bool filtered = clip.filter().has_value() || !clip.colorOffset().isZero();
             const bool faded = alpha < 1;
-            // An opacity over a single raster needs no group of its own.
+            // An opacity over a single raster or box needs no group of its own.
             const bool straight = faded && !filtered && g && clip.children().empty() &&
-                                  (g->kind == GraphicKind::Art || g->kind == GraphicKind::Picture);
+                                  (g->kind == GraphicKind::Art || g->kind == GraphicKind::Picture ||
+                                   g->kind == GraphicKind::Box);
             int inner = group;
             const auto open = [&](Group made) {
                 made.parent = inner;
@@ -264,9 +265,11 @@ void FrameRenderer::collect(const Clip& root) {
                         }
                         break;
                 }
-                item.exact = m.b == 0 && m.c == 0 &&
-                             (g->kind == GraphicKind::Box || g->kind == GraphicKind::Text ||
-                              plan.raster != 0);
+                const bool upright = m.b == 0 && m.c == 0;
+                item.exact = g->kind == GraphicKind::Box || g->kind == GraphicKind::Text
+                                 ? upright
+                                 : plan.placed;
+
                 if (inner < 0 && item.alpha >= 1 && plan.opaque) {
                     item.opaque = intersect(*plan.opaque, frame);
                 }
@@ -286,7 +289,9 @@ void FrameRenderer::collect(const Clip& root) {
                 if (child) walk(*child, m * child->localMatrix(), art, inner);
             }
         };
-    walk(root, root.localMatrix(), artAbove(root), -1);
+    for (const Clip* layer : layers) {
+        if (layer) walk(*layer, layer->localMatrix(), artAbove(*layer), -1);
+    }
 }
 
 std::vector<PixelRect> FrameRenderer::diff() const {
@@ -346,18 +351,21 @@ void FrameRenderer::drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& i
     cairo_matrix_init(&m, item.m.a, item.m.b, item.m.c, item.m.d, item.m.tx, item.m.ty);
     cairo_set_matrix(cr, &m);
     switch (g.kind) {
-        case GraphicKind::Box:
-            renderer.drawBox(g.box, g.color);
+        case GraphicKind::Box: {
+            // A straight opacity goes into the colour's own.
+            const uint32_t a = static_cast<uint32_t>(std::lround((g.color & 0xffu) * item.alpha));
+            renderer.drawBox(g.box, (g.color & ~0xffu) | std::min(a, 0xffu));
             break;
+        }
         case GraphicKind::Art:
-            if (item.art) cache_->draw(cr, item.art, g.art, item.alpha);
+            if (item.art) cache_->draw(cr, item.art, g.art, item.alpha, item.exact);
             break;
         case GraphicKind::Text:
             renderer.drawText(g.text, g.style, g.box);
             break;
         case GraphicKind::Picture:
             if (g.picture && validPicture(*g.picture) && g.box.w > 0 && g.box.h > 0) {
-                cache_->drawPicture(cr, g.picture, g.box, item.alpha);
+                cache_->drawPicture(cr, g.picture, g.box, item.alpha, item.exact);
             }
             break;
     }
@@ -485,6 +493,12 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
 }
 
 const std::vector<PixelRect>& FrameRenderer::render(const Clip& root, Bitmap& frame) {
+    const Clip* const layers[] = {&root};
+    return render(layers, frame);
+}
+
+const std::vector<PixelRect>& FrameRenderer::render(std::span<const Clip* const> layers,
+                                                    Bitmap& frame) {
     changed_.clear();
     stats_ = {};
     if (frame.empty()) return changed_;
@@ -502,7 +516,7 @@ const std::vector<PixelRect>& FrameRenderer::render(const Clip& root, Bitmap& fr
         height_ = frame.height;
         drawn_ = false;
     }
-    collect(root);
+    collect(layers);
     stats_.graphics = items_.size();
     const PixelRect full{0, 0, width_, height_};
     bool whole = !drawn_ || !incremental_;

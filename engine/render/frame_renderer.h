@@ -9,9 +9,10 @@
 // redrawn, clipped, and reported so that only they need to reach the screen. What an opaque box,
 // picture or piece of art covers whole is not drawn. Opacity and filter groups take surfaces of
 // their own content's size; an opacity over a single piece of art or picture is painted straight
-// from its cached raster.
+// from its cached raster, and one over a single box goes into the box's colour.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,8 @@ class FrameRenderer {
     // be the same picture as last time (or it is drawn whole); its size is the window's.
     // Returns the areas that changed (empty: none).
     const std::vector<PixelRect>& render(const Clip& root, Bitmap& frame);
+    // The same for trees drawn one over the other, the first lowest (each a stage's root).
+    const std::vector<PixelRect>& render(std::span<const Clip* const> layers, Bitmap& frame);
     // Draws every frame whole (the reference the incremental frames are checked against).
     void setIncremental(bool on) { incremental_ = on; }
     // The next frame is drawn whole.
@@ -59,7 +62,7 @@ class FrameRenderer {
     struct Group;
 
   private:
-    void collect(const Clip& root);
+    void collect(std::span<const Clip* const> layers);
     std::vector<PixelRect> diff() const;
     void paint(Bitmap& frame, const std::vector<PixelRect>& areas, bool whole);
     void drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& item);

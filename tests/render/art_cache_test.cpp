@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/cairo_renderer.h"
 #include "engine/render/snapshot.h"
 #include "tests/render/render_world.h"
@@ -125,6 +128,51 @@ TEST(ArtCache, RotatedAndMirroredArtIsPaintedFromItsUprightRaster) {
     }
 }
 
+TEST(ArtCache, ATurnThatComesAgainIsPaintedOnceAndPlacedFromThen) {
+    struct Case {
+        const char* what;
+        int frames;
+        std::function<double(int)> rotation;  // at each frame
+        size_t turnings;                      // turned rasters made
+    };
+    const Case cases[] = {
+        {"held", 6, [](int) { return 20.0; }, 1},
+        {"spun smoothly", 40, [](int i) { return 20 + 1.7 * i; }, 0},
+        {"spun through a loop of six", 30, [](int i) { return 60.0 * (i % 6); }, 5},
+    };
+    for (const Case& c : cases) {
+        CacheWorld w;
+        // Under the same scale across and down, a turn needs no new upright scale.
+        w.area->setScaleY(1.6);
+        w.button->setVisible(false);
+        ClipPtr square =
+            w.stage.createContainer("square", artGraphic(*w.art, "centred.svg#square"));
+        w.area->addChild(square);
+        square->setX(41.3);
+        square->setY(37.9);
+        std::vector<Bitmap> shown;
+        for (int i = 0; i < c.frames; ++i) {
+            square->setRotation(c.rotation(i));
+            shown.push_back(w.frame());
+        }
+        const ArtCacheStats stats = w.cache->stats();
+        // (The loop's upright angle, 0, needs no turn.)
+        EXPECT_EQ(stats.turnings, c.turnings) << c.what;
+        EXPECT_EQ(stats.rasterDraws, static_cast<size_t>(c.frames)) << c.what;
+        EXPECT_EQ(w.counted->renders, 1) << c.what << ": librsvg drew it once, upright";
+        // What turns smoothly leaves only a few marks of the turns it passed through.
+        EXPECT_LE(stats.entries, 17u) << c.what;
+        // The last frame, from a turned raster, shows what painting the upright raster under
+        // the same turn showed the first time.
+        int first = 0;
+        while (c.rotation(first) != c.rotation(c.frames - 1)) ++first;
+        if (c.turnings > 0) {
+            const Difference d = differenceOf(shown[static_cast<size_t>(first)], shown.back(), 2);
+            EXPECT_EQ(d.over, 0u) << c.what << " (worst " << d.worst << ")";
+        }
+    }
+}
+
 TEST(ArtCache, CachedPixelsMatchTheVectorDrawing) {
     struct Case {
         const char* what;
@@ -153,6 +201,32 @@ TEST(ArtCache, CachedPixelsMatchTheVectorDrawing) {
                                   static_cast<int>(50 * 1.354));
         EXPECT_TRUE(near(middle, kGreen, 0)) << c.what;
     }
+}
+
+TEST(ArtCache, ARasterSpreadThinShowsTheSameDrawnByItsTilesWithSomethingInThem) {
+    // Two small squares in the far corners of a large, otherwise empty picture, over the art.
+    auto picture = std::make_shared<Bitmap>(300, 150, 0u);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            picture->at(3 + x, 4 + y) = 0xffff0000u;
+            picture->at(290 + x, 140 + y) = 0x80000080u;  // half covering, premultiplied
+        }
+    }
+    auto g = std::make_shared<Graphic>();
+    g->kind = GraphicKind::Picture;
+    g->box = {0, 0, 300, 150};
+    g->picture = picture;
+    CacheWorld w;
+    w.area->setScaleY(1);
+    w.area->setScaleX(1);
+    w.stage.root()->addChild(w.stage.createContainer("picture", g));
+    w.frame();
+    const Bitmap cached = w.frame();
+    EXPECT_EQ(w.cache->stats().rasterDraws, 4u) << "the button and the picture, twice";
+    const Bitmap direct = renderStageToBitmap(w.stage, 320, 160);
+    const Difference d = differenceOf(cached, direct, 0);
+    EXPECT_EQ(d.over, 0u) << "worst " << d.worst;
+    EXPECT_TRUE(near(pixel(cached, 5, 6), {0xff, 0, 0, 255}, 0));
 }
 
 TEST(ArtCache, KeepsWithinItsLimitsDroppingTheLeastRecentlyUsed) {

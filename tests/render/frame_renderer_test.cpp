@@ -66,6 +66,28 @@ TEST(FrameRenderer, ACarriedToolCostsTheAreasItLeftAndEntered) {
     }
 }
 
+TEST(FrameRenderer, ATurnedPieceThatStaysIsRedrawnInPartLikeAnUprightOne) {
+    FrameWorld w;
+    w.panel->setRotation(15);
+    w.panel->setX(20);
+    w.tool->setY(40);
+    w.draw();
+    w.draw();
+    EXPECT_TRUE(w.draw().empty());
+    EXPECT_EQ(w.differingPixels(), 0u);
+    EXPECT_GE(w.frames.cache()->stats().turnings, 1u);
+    // The tool passes over the turned panel: only the areas it left and entered are drawn.
+    const long long toolArea = 36 * 32;
+    for (int step = 1; step <= 10; ++step) {
+        w.tool->setX(30 + step * 5.7);
+        const auto& changed = w.draw();
+        EXPECT_EQ(w.frames.stats().resampled, 0u) << "step " << step;
+        EXPECT_FALSE(w.frames.stats().whole) << "step " << step;
+        EXPECT_LE(areaOf(changed), 2 * toolArea) << "step " << step;
+        EXPECT_EQ(w.differingPixels(), 0u) << "step " << step;
+    }
+}
+
 TEST(FrameRenderer, EveryKindOfChangeIsRedrawnAsAFullRedrawDrawsIt) {
     struct Case {
         const char* what;
@@ -87,6 +109,13 @@ TEST(FrameRenderer, EveryKindOfChangeIsRedrawnAsAFullRedrawDrawsIt) {
                      grey.m[static_cast<size_t>(row * 5 + col)] = 1 / 3.0;
              }
              w.panel->setFilter(grey);
+         }},
+        {"a faded box",
+         [](FrameWorld& w) {
+             ClipPtr dim =
+                 w.stage.createContainer("dim", boxGraphic({20, 20, 120, 60}, 0x102030ffu));
+             dim->setAlpha(0.5);
+             w.stage.root()->addChild(dim);
          }},
         {"hidden", [](FrameWorld& w) { w.button->setVisible(false); }},
         {"taken away", [](FrameWorld& w) { w.game->removeChild(w.panel); }},
@@ -128,6 +157,17 @@ TEST(FrameRenderer, WhatAnOpaqueBoxCoversWholeIsNotDrawn) {
     EXPECT_EQ(w.differingPixels(), 0u);
     EXPECT_TRUE(
         near(pixel(w.frame, static_cast<int>(150 * 1.6), static_cast<int>(50 * 1.354)), kGreen, 0));
+}
+
+TEST(FrameRenderer, AFadedBoxNeedsNoGroupOfItsOwn) {
+    FrameWorld w;
+    ClipPtr dim = w.stage.createContainer("dim", boxGraphic({0, 0, kW, kH}, 0x000000ffu));
+    dim->setAlpha(0.5);
+    w.stage.root()->addChild(dim);
+    w.draw();
+    EXPECT_EQ(w.frames.stats().groups, 0u);
+    // Half black over the white ground.
+    EXPECT_TRUE(near(pixel(w.frame, kW - 3, kH - 3), {0x80, 0x80, 0x80, 255}, 1));
 }
 
 TEST(FrameRenderer, APictureIsScaledOnceForTheWindow) {

@@ -20,6 +20,9 @@
 #include "games/registry.h"
 #include "tests/support/close_button.h"
 #include "tests/support/frame_check.h"
+#ifdef TT_SCREEN_BENCH
+#include "bench/screen_timer.h"
+#endif
 
 namespace tt::test {
 
@@ -48,6 +51,10 @@ struct GameWorld {
     // The game's clips known to lie under the launcher's close button today, by screen; each
     // game's world fills it, and its engineers empty it.
     std::vector<KnownCloseOffender> knownUnderClose;
+#ifdef TT_SCREEN_BENCH
+    // Built into the screens benchmark, these tests time the frame of every screen they render.
+    std::unique_ptr<tt::bench::ScreenTimer> screenTimer;
+#endif
 
     // Loads app/games/<packageName>.pack and makes its game root in the play area.
     GameWorld(const std::string& packageName, std::string screenPrefix)
@@ -73,14 +80,27 @@ struct GameWorld {
         }
         game = root->template behaviourAs<Root>();
         area->addChild(root);
+#ifdef TT_SCREEN_BENCH
+        screenTimer = std::make_unique<tt::bench::ScreenTimer>(packageName);
+#endif
     }
 
-    engine::ClipRef find(std::string_view path) const { return engine::ClipRef(root).find(path); }
-    std::string screen() const { return root->currentLabel(); }
-    bool click(std::string_view path) { return driver.clickOn(find(path)); }
-    bool press(std::string_view path) { return driver.pressOn(find(path)); }
+    engine::ClipRef find(std::string_view path) const {
+        return engine::ClipRef(root).find(path);
+    }
+    std::string screen() const {
+        return root->currentLabel();
+    }
+    bool click(std::string_view path) {
+        return driver.clickOn(find(path));
+    }
+    bool press(std::string_view path) {
+        return driver.pressOn(find(path));
+    }
     // A point of the play area in stage coordinates.
-    engine::Point at(double x, double y) const { return engine::Driver::toStage(area, {x, y}); }
+    engine::Point at(double x, double y) const {
+        return engine::Driver::toStage(area, {x, y});
+    }
 
     // The names of the sounds played since the log was last cleared.
     std::vector<std::string> played() const {
@@ -90,13 +110,18 @@ struct GameWorld {
         }
         return names;
     }
-    bool playing(const std::string& sound) const { return fakes.mixer.isPlaying(sound); }
+    bool playing(const std::string& sound) const {
+        return fakes.mixer.isPlaying(sound);
+    }
 
     // Renders the screen as a 1280 x 720 window shows it, to build/screens/<prefix>_<name>.png,
     // for people to look at, and checks that nothing on it that takes presses lies under the
     // launcher's close button and that the app's frame, redrawn where things changed, shows the
     // same as a full redraw.
     void renderScreen(const std::string& name) {
+#ifdef TT_SCREEN_BENCH
+        if (screenTimer) screenTimer->time(stage, *area, prefix + "_" + name);
+#endif
         checkCloseButton(prefix.substr(0, prefix.find('_')), prefix + "_" + name, root, area,
                          knownUnderClose);
         frames.expectLikeAFullRedraw(prefix + "_" + name);

@@ -1,0 +1,121 @@
+#pragma once
+// The frame of one game screen with the launcher's menu underneath, as the app shows it in a
+// 1280 x 838 window, drawn whole: with the art cache warm, with it cold, and against two measures
+// taken in the same run, a naive draw (every SVG rendered with librsvg and every picture scaled,
+// every frame) and the floor of one memcpy of the frame. Times are the CPU time of the drawing
+// thread, medians of a few draws.
+//
+// The games' tests, built with TT_SCREEN_BENCH (bench/screens.cmake), call it at every screen
+// they render (tests/support/game_world.h): the screens are the ones the playthroughs reach, on
+// the real packages. Each prints one line; bench/screens.sh runs them all and sums them up.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/launcher.h"
+#include "engine/render/cairo_renderer.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace tt::bench {
+
+class ScreenTimer {
+  public:
+    static constexpr int kWidth = 1280, kHeight = 838;
+
+    explicit ScreenTimer(std::string packageName) : packageName_(std::move(packageName)) {
+        warm_.setIncremental(false);
+    }
+
+    // Times the screen of `stage`, whose game root sits in `area` (a child of its root), laid
+    // over the launcher's menu with that game open; `area` is where it was afterwards.
+    void time(engine::Stage& stage, engine::Clip& area, const std::string& screen) {
+        if (!launcher_) open();
+        if (!place_) {
+            std::printf("screen %s: the launcher did not open game %s\n", screen.c_str(),
+                        packageName_.c_str());
+            return;
+        }
+        const double x = area.x(), y = area.y(), sx = area.scaleX(), sy = area.scaleY();
+        area.setX(place_->tx);
+        area.setY(place_->ty);
+        area.setScaleX(place_->a);
+        area.setScaleY(place_->d);
+        const engine::Clip* const layers[] = {launcher_->stage.root().get(), stage.root().get()};
+
+        engine::Bitmap frame(kWidth, kHeight);
+        for (int i = 0; i < 3; ++i) warm_.render(layers, frame);  // art at new scales is kept
+        const double warm = median(15, [&] { warm_.render(layers, frame); });
+        const engine::FrameStats stats = warm_.stats();
+        const double cold = median(3, [&] {
+            engine::FrameRenderer fresh;
+            fresh.render(layers, frame);
+        });
+        const double naive = median(3, [&] {
+            engine::Bitmap drawn(kWidth, kHeight, 0xffffffffu);
+            engine::BitmapCanvas canvas(drawn);
+            engine::CairoRenderer renderer(canvas.context(), nullptr);
+            for (const engine::Clip* layer : layers) engine::drawTree(*layer, renderer);
+        });
+        std::vector<uint32_t> copy(frame.pixels.size());
+        const double floor = median(15, [&] {
+            std::memcpy(copy.data(), frame.pixels.data(), copy.size() * 4);
+            asm volatile("" : : "r"(copy.data()) : "memory");
+        });
+
+        area.setX(x);
+        area.setY(y);
+        area.setScaleX(sx);
+        area.setScaleY(sy);
+        std::printf(
+            "screen %-44s warm %7.3f  cold %8.3f  naive %8.3f  floor %6.3f ms  drawn %zu "
+            "groups %zu resampled %zu\n",
+            screen.c_str(), warm, cold, naive, floor, stats.drawn, stats.groups, stats.resampled);
+        std::fflush(stdout);
+    }
+
+  private:
+    static double cpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    static double median(int runs, const std::function<void()>& run) {
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            const double start = cpuMs();
+            run();
+            ms.push_back(cpuMs() - start);
+        }
+        std::nth_element(ms.begin(), ms.begin() + runs / 2, ms.end());
+        return ms[static_cast<size_t>(runs / 2)];
+    }
+
+    // The launcher with the same game opened from its icon, its own copy of the game hidden: the
+    // menu as it is under an open game, and where the play area puts a game's root.
+    void open() {
+        launcher_ = std::make_unique<Launcher>(kWidth, kHeight);
+        const std::vector<std::string>& icons = shell::MainConfig{}.icons;
+        const auto at = std::find(icons.begin(), icons.end(), packageName_);
+        if (at == icons.end()) return;
+        launcher_->open(static_cast<size_t>(at - icons.begin()), 500);
+        const engine::ClipPtr game = launcher_->main->game1().game().lock();
+        if (!game || !game->parent()) return;
+        place_ = game->parent()->globalMatrix();
+        game->setVisible(false);
+    }
+
+    std::string packageName_;
+    std::unique_ptr<Launcher> launcher_;
+    std::optional<engine::Matrix> place_;
+    engine::FrameRenderer warm_;
+};
+
+}  // namespace tt::bench
