@@ -261,6 +261,28 @@ TEST(ChoresKitchen, TheSkipLeavesWithTheWashingDoneAndAPressOnItInTheStepMenuDoe
     EXPECT_FALSE(w.find("stepBtn3").visible()) << "no step menu before the sink is clean";
 }
 
+// Every dish put away in the cupboard is seen whole beside the two open doors.
+TEST(ChoresKitchen, EveryDishPutAwayLiesClearOfTheOpenDoors) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toDryingSkip();
+    ASSERT_TRUE(w.press("skip01"));
+    w.releaseHere();
+    w.renderScreen("kitchen_cupboard_full");
+    for (const char* door : {"kitchenMc.door1", "kitchenMc.door2"}) {
+        ASSERT_EQ(w.find(door).currentFrame(), 15) << door << " stands open";
+        const auto d = w.find(door).lock()->globalBounds();
+        ASSERT_TRUE(d) << door;
+        for (int k = 1; k <= Kitchen::kDishes; ++k) {
+            const engine::ClipRef dish = w.find("kitchenMc.dish" + std::to_string(k));
+            ASSERT_EQ(dish.currentFrame(), 5) << "dish " << k << " put away";
+            const auto b = dish.lock()->globalBounds();
+            ASSERT_TRUE(b) << k;
+            EXPECT_FALSE(b->overlaps(*d)) << "dish " << k << " under " << door;
+        }
+    }
+}
+
 TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
     KitchenWorld w;
     w.toSelectPageWith(4);

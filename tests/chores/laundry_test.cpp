@@ -2,6 +2,8 @@
 // cases and a playthrough from the laundry's entry through the ironing to the end page.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/chores/laundry_play.h"
 
 namespace chores::test {
@@ -236,6 +238,33 @@ TEST_F(Laundry, TheClosingPanelLeadsToTheIroningWithoutProgress) {
     EXPECT_TRUE(w.screenHas(PointerEvent::Press, "clickFunc5"));
 }
 
+// The closing text reads whole beside its next button, and the button stands clear of the
+// sound toggles and of the launcher's close button (checked as the screen is drawn).
+TEST_F(Laundry, TheClosingTextAndItsNextButtonStandClearOfEachOther) {
+    play.wholeLaundry();
+    ASSERT_EQ(w.find("textmc").currentFrame(), 9);
+    play.wait(1100);
+    w.renderScreen("page3_closing");
+    const auto panel = w.find("textmc").lock();
+    std::optional<engine::Rect> text;
+    for (const auto& child : panel->children()) {
+        const engine::Graphic* g = child->graphic();
+        if (g && g->kind == engine::GraphicKind::Text && child->visible()) {
+            text = child->globalBounds();
+        }
+    }
+    const auto button = w.find("textmc.nextBut").lock()->globalBounds();
+    ASSERT_TRUE(text && button);
+    EXPECT_FALSE(text->overlaps(*button))
+        << "text " << text->left() << ".." << text->right() << ", button " << button->left() << ".."
+        << button->right();
+    for (const char* toggle : {"snd_mc1", "snd_mc"}) {
+        const auto t = w.find(toggle).lock()->globalBounds();
+        ASSERT_TRUE(t) << toggle;
+        EXPECT_FALSE(button->overlaps(*t)) << toggle;
+    }
+}
+
 class Ironing : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -249,6 +278,85 @@ class Ironing : public ::testing::Test {
     ChoresWorld w;
     IroningPlay play{w};
 };
+
+// Each zone or hotspot of the arrow covers the whole picture it points at: a basket with its
+// garments, the board with the garment laid on it, the iron on its stand.
+TEST_F(Ironing, EachHintsZoneCoversThePictureItPointsAt) {
+    struct Case {
+        int arrowFrame;
+        const char* zone;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {2, "hit11", "wash002.basketmc01"}, {12, "hit16", "wash002.basketmc02"},
+        {3, "hit1", "wash002.char01"},      {5, "hit1", "wash002.char01"},
+        {7, "hit14", "wash002.char01"},     {11, "hit15", "wash002.char01"},
+        {4, "hit12", "wash002.ironn"},
+    };
+    w.find("wash002.char01").gotoAndStop(2);
+    for (const Case& c : cases) {
+        w.find(play.arrow).gotoAndStop(c.arrowFrame);
+        const auto zone = w.find(play.arrow + "." + c.zone).lock()->globalBounds();
+        const auto picture = w.find(c.picture).lock()->globalBounds();
+        ASSERT_TRUE(zone && picture) << c.zone;
+        EXPECT_LE(zone->left(), picture->left()) << c.zone << " on " << c.picture;
+        EXPECT_GE(zone->right(), picture->right()) << c.zone << " on " << c.picture;
+        EXPECT_LE(zone->top(), picture->top()) << c.zone << " on " << c.picture;
+        EXPECT_GE(zone->bottom(), picture->bottom()) << c.zone << " on " << c.picture;
+    }
+}
+
+// A child takes a garment from the ends of the basket or from the top of its pile, lays it and
+// folds it at either end of the board, and takes it from there to the shelf.
+TEST_F(Ironing, AGarmentIsTakenAndLaidAnywhereOnTheBasketAndTheBoard) {
+    const auto basket = w.find("wash002.basketmc01").lock()->globalBounds();
+    const auto board = w.find("wash002.char01").lock()->globalBounds();
+    ASSERT_TRUE(basket && board);
+    auto on = [](const engine::Rect& b, double fx, double fy) {
+        return engine::Point{b.x + b.w * fx, b.y + b.h * fy};
+    };
+    auto pressAt = [&](engine::Point p) {
+        w.driver.moveTo(p, 6);
+        w.driver.click(p);
+    };
+    // The carried thing's tip brought to `p` along a path, and a press there.
+    auto dropAt = [&](engine::Point p) {
+        const engine::Point from = w.stage.pointer();
+        const auto tip = engine::Driver::centre(play.tip());
+        ASSERT_TRUE(tip);
+        const engine::Point to{p.x - (tip->x - from.x), p.y - (tip->y - from.y)};
+        w.driver.moveTo(to, 6);
+        w.driver.click(to);
+    };
+    struct Case {
+        double basketX, basketY, boardX;
+    };
+    // The basket's left and right ends, then the top of its pile; the board's two ends.
+    const Case cases[] = {{0.1, 0.6, 0.05}, {0.9, 0.6, 0.94}, {0.5, 0.1, 0.5}};
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        ASSERT_EQ(play.arrowFrame(), 2) << n;
+        pressAt(on(*basket, c.basketX, c.basketY));
+        EXPECT_EQ(play.carried(), 108 + n) << "garment " << n << " taken";
+        const engine::Point end = on(*board, c.boardX, 0.12);
+        dropAt(end);
+        ASSERT_EQ(w.find("wash002.char01").currentFrame(), 2) << "garment " << n << " laid";
+        play.wait(750);
+        play.hot("hit12");
+        play.dropOnZone();
+        play.wait(750);
+        play.iron(299);
+        play.wait(3050);
+        pressAt(end);
+        EXPECT_EQ(garment().currentFrame(), 10 + n) << "garment " << n << " folded";
+        play.wait(750);
+        pressAt(end);
+        EXPECT_EQ(play.carried(), 118 + n) << "garment " << n << " taken from the board";
+        play.dropOnZone();
+        play.wait(750);
+    }
+}
 
 TEST_F(Ironing, OnlyTheIronInTheIroningHandCountsThePointerHeld) {
     ASSERT_EQ(play.arrowFrame(), 2);
