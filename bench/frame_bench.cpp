@@ -21,16 +21,16 @@
 #include <thread>
 #include <vector>
 
-#include "bench/launcher.h"
 #include "engine/package/package_loader.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/snapshot.h"
+#include "tests/support/real_launcher.h"
 
 namespace {
 
 using namespace engine;
-using tt::bench::kAppDir;
-using tt::bench::Launcher;
+using tt::test::kRealAppDir;
+using tt::test::Launcher;
 
 const char* const kGames[] = {"111", "112", "113", "114"};
 const char* const kNames[] = {"hotel", "chores", "park", "activities"};
@@ -129,7 +129,7 @@ void carriedTool(benchmark::State& state, Scene s, int w, int h) {
 
 // One package read, checked and built, and the heap a game open in the launcher holds.
 void loadPackage(benchmark::State& state, int game) {
-    const auto file = kAppDir / "games" / (std::string(kGames[game]) + ".pack");
+    const auto file = kRealAppDir / "games" / (std::string(kGames[game]) + ".pack");
     for (auto _ : state) {
         auto out = loadPackageFile(file);
         if (!out.value) state.SkipWithError(out.error.message.c_str());

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/launcher.h"
 #include "engine/render/cairo_renderer.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "tests/support/real_launcher.h"
 
 namespace tt::bench {
 
@@ -104,7 +104,7 @@ class ScreenTimer {
     // The launcher with the same game opened from its icon, its own copy of the game hidden: the
     // menu as it is under an open game, and where the play area puts a game's root.
     void open() {
-        launcher_ = std::make_unique<Launcher>(kWidth, kHeight);
+        launcher_ = std::make_unique<tt::test::Launcher>(kWidth, kHeight);
         const std::vector<std::string>& icons = shell::MainConfig{}.icons;
         const auto at = std::find(icons.begin(), icons.end(), packageName_);
         if (at == icons.end()) return;
@@ -116,7 +116,7 @@ class ScreenTimer {
     }
 
     std::string packageName_;
-    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<tt::test::Launcher> launcher_;
     std::optional<engine::Matrix> place_;
     engine::FrameRenderer warm_;
 };

@@ -3,55 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
-#include "engine/motion/transitions.h"
-#include "engine/motion/tweener.h"
-#include "engine/testing/driver.h"
-#include "games/registry.h"
 #include "shell/desktop_assets.h"
 #include "shell/main_menu.h"
+#include "tests/support/real_launcher.h"
 
 namespace shell {
 namespace {
 
-struct RealLauncher {
-    std::filesystem::path appDir = std::filesystem::path(TT_BUILD_DIR) / "app";
-    engine::Stage stage;
-    engine::Tweener tweens{stage};
-    engine::TransitionManager transitions{stage};
-    engine::FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
-    engine::GameModules modules;
-    engine::GameEnv env{stage, fakes.services(), tweens, transitions};
-    FakeAdService ads{[this] { return stage.nowMs(); }};
-    std::unique_ptr<DesktopAssets> assets;
-    std::unique_ptr<Main> main;
-    engine::Driver driver{stage};
-
-    RealLauncher() {
-        games::registerGames(modules);
-        assets = std::make_unique<DesktopAssets>(appDir, env, modules);
-        auto library = loadShellLibrary(appDir);
-        if (!library) {
-            ADD_FAILURE() << "no shell package in " << appDir;
-            return;
-        }
-        MainConfig c;
-        c.W = 1280;
-        c.H = 720;
-        main = std::make_unique<Main>(stage, fakes.services(), ads, *assets, library, c);
-        settle();
-    }
-    // Waits for the background loads to arrive (not a timing test: it only waits).
-    void settle() {
-        for (int i = 0; i < 2000 && assets->busy(); ++i) {
-            assets->poll();
-            if (assets->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-};
+using RealLauncher = tt::test::Launcher;
 
 TEST(RealMenu, PicturesArriveAndTheHotelOpensOnItsPreloader) {
     RealLauncher l;
@@ -83,7 +44,7 @@ TEST(RealMenu, EveryIconOpensItsPackage) {
 
 TEST(RealPackages, APackageNamingAnotherGamesModuleIsRefusedInOneLine) {
     RealLauncher l;
-    const auto package = engine::loadPackageFile(l.appDir / kGameFolder / "111.pack");
+    const auto package = engine::loadPackageFile(tt::test::kRealAppDir / kGameFolder / "111.pack");
     ASSERT_TRUE(package.value) << package.error.message;
     for (const char* other : {"park", "chores", "activities"}) {
         SCOPED_TRACE(other);

@@ -20,6 +20,7 @@
 #include "games/registry.h"
 #include "tests/support/close_button.h"
 #include "tests/support/frame_check.h"
+#include "tests/support/headless_env.h"
 #ifdef TT_SCREEN_BENCH
 #include "bench/screen_timer.h"
 #endif
@@ -31,14 +32,7 @@ inline std::filesystem::path appDir() {
 }
 
 template <class Root>
-struct GameWorld {
-    engine::Stage stage;
-    engine::Tweener tweens{stage};
-    engine::TransitionManager transitions{stage};
-    engine::FakeServices fakes{[this] { return static_cast<int64_t>(stage.nowMs()); }};
-    engine::GameModules modules;
-    engine::GameEnv env{stage, fakes.services(), tweens, transitions};
-    engine::Driver driver{stage};
+struct GameWorld : HeadlessEnv {
     FrameCheck frames{stage, 1280, 720};  // the app's frames, drawn at every tick
     // A storm's tens of thousands of ticks are not drawn: the playthroughs check the drawing, and
     // drawing every tick would take a storm far beyond its few seconds.
