@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/host/game_env.h"
-#include "engine/platform/services.h"
 #include "engine/motion/transitions.h"
 #include "engine/motion/tweener.h"
+#include "engine/platform/services.h"
 #include "engine/testing/driver.h"
 
 namespace tt::test {
