@@ -54,6 +54,11 @@ class ScreenTimer {
         engine::Bitmap frame(kWidth, kHeight);
         for (int i = 0; i < 3; ++i) warm_.render(layers, frame);  // art at new scales is kept
         const double warm = median(15, [&] { warm_.render(layers, frame); });
+        // TT_SCREEN_PROFILE=NAME draws that screen's warm frame a further 2,000 times (for a
+        // profiler's view of that screen alone).
+        if (const char* only = std::getenv("TT_SCREEN_PROFILE"); only && screen == only) {
+            for (int i = 0; i < 2000; ++i) warm_.render(layers, frame);
+        }
         const engine::FrameStats stats = warm_.stats();
         // TT_SCREEN_WARM_ONLY=1 times only the warm frame (for a profiler's view of it).
         const bool warmOnly = std::getenv("TT_SCREEN_WARM_ONLY") != nullptr;

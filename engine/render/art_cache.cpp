@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -25,9 +26,10 @@ std::vector<uint8_t> tilesOf(cairo_surface_t* surface) {
     return shows;
 }
 
-// The largest rectangle of opaque pixels in a surface, by the largest rectangle under the
-// histogram of opaque runs that end at each row.
-PixelRect opaqueRect(cairo_surface_t* surface) {
+// The largest rectangle of pixels that `fits` in a surface, by the largest rectangle under the
+// histogram of runs of such pixels that end at each row.
+template <class Fits>
+PixelRect largestRect(cairo_surface_t* surface, Fits fits) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -39,9 +41,7 @@ PixelRect opaqueRect(cairo_surface_t* surface) {
     for (int y = 0; y < h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            heights[x] = (row[x] >> 24) == 0xffu ? heights[x] + 1 : 0;
-        }
+        for (int x = 0; x < w; ++x) heights[x] = fits(row[x]) ? heights[x] + 1 : 0;
         // heights[w] stays 0: it closes every run at the row's end.
         stack.clear();
         for (int x = 0; x <= w; ++x) {
@@ -59,6 +59,43 @@ PixelRect opaqueRect(cairo_surface_t* surface) {
         }
     }
     return best;
+}
+
+// Smaller fills are not worth drawing apart from the rest of their raster.
+constexpr long long kMinFill = 64 * 64;
+
+// A large rectangle of one colour in a raster (a veil, a dimming layer, a flat ground): the
+// colour of its middle pixel, over the largest rectangle of it when that holds at least a
+// quarter of the raster.
+std::optional<std::pair<PixelRect, uint32_t>> flatFill(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    if (static_cast<long long>(w) * h < 4 * kMinFill) return std::nullopt;
+    const unsigned char* middle =
+        cairo_image_surface_get_data(surface) +
+        static_cast<ptrdiff_t>(h / 2) * cairo_image_surface_get_stride(surface) +
+        static_cast<ptrdiff_t>(w / 2) * 4;
+    uint32_t colour;
+    std::memcpy(&colour, middle, sizeof colour);
+    if (colour == 0) return std::nullopt;
+    const PixelRect r = largestRect(surface, [colour](uint32_t p) { return p == colour; });
+    const long long area = static_cast<long long>(r.w) * r.h;
+    if (area < kMinFill || area * 4 < static_cast<long long>(w) * h) return std::nullopt;
+    return std::pair{r, colour};
+}
+
+// Whether the clip is whole device pixels (or none): there, copying opaque pixels equals
+// painting them over what lies beneath.
+bool clipOnWholePixels(cairo_t* cr) {
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) &&
+                r.width == std::floor(r.width) && r.height == std::floor(r.height);
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
 }
 
 // The raster grid of a box at a scale: one pixel of margin for soft edges.
@@ -393,7 +430,18 @@ bool ArtCache::rasterise(Raster& r, const Source& source) {
     const int stride = cairo_image_surface_get_stride(surface.get());
     r.bytes = static_cast<size_t>(stride) * r.height;
     stats_.bytes += r.bytes;
-    r.opaque = opaqueRect(surface.get());
+    r.opaque = largestRect(surface.get(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    if (auto fill = flatFill(surface.get())) {
+        SurfacePtr pixel(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+        if (cairo_surface_status(pixel.get()) == CAIRO_STATUS_SUCCESS) {
+            cairo_surface_flush(pixel.get());
+            std::memcpy(cairo_image_surface_get_data(pixel.get()), &fill->second, 4);
+            cairo_surface_mark_dirty(pixel.get());
+            r.flat = fill->first;
+            r.flatOpaque = (fill->second >> 24) == 0xffu;
+            r.flatColour = std::move(pixel);
+        }
+    }
     r.tiles = tilesOf(surface.get());
     r.surface = std::move(surface);
     return true;
@@ -452,7 +500,7 @@ bool ArtCache::turn(Raster& t, const Raster& upright) {
     return true;
 }
 
-void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) const {
+void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) {
     cairo_save(cr);
     if (s.axisAligned || r.turned) {
         cairo_matrix_t m;
@@ -468,6 +516,7 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_matrix_t place;
         cairo_matrix_init(&place, flipX, 0, 0, flipY, x + flipX * r.originX, y + flipY * r.originY);
         cairo_set_matrix(cr, &place);
+        if (alpha >= 1) placeFill(cr, r);
         cairo_set_source_surface(cr, r.surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (!placeTiles(cr, r)) cairo_rectangle(cr, 0, 0, r.width, r.height);
@@ -487,6 +536,36 @@ void ArtCache::blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) 
         cairo_paint_with_alpha(cr, alpha);
     }
     cairo_restore(cr);
+}
+
+void ArtCache::placeFill(cairo_t* cr, const Raster& r) {
+    // Placed pixel for pixel, a rectangle of one colour is filled with that colour, and opaque
+    // pixels are copied rather than blended (the same pixels, at a fraction of the cost); the
+    // rest of the raster is then drawn around it.
+    const PixelRect& part = r.flatColour ? r.flat : r.opaque;
+    const bool opaque = r.flatColour ? r.flatOpaque : true;
+    if (static_cast<long long>(part.w) * part.h < kMinFill) return;
+    if (opaque && !clipOnWholePixels(cr)) return;
+    cairo_save(cr);
+    if (r.flatColour) {
+        cairo_set_source_surface(cr, r.flatColour.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+    } else {
+        cairo_set_source_surface(cr, r.surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    }
+    if (opaque) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, part.x, part.y, part.w, part.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ++stats_.fills;
+    // The rest: the raster less that rectangle (the caller's save and restore drop this clip).
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, r.width, r.height);
+    cairo_rectangle(cr, part.x, part.y, part.w, part.h);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 bool ArtCache::placeTiles(cairo_t* cr, const Raster& r) {

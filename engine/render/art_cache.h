@@ -14,6 +14,9 @@
 // has one, and a turn, are drawn the slow way the first time and kept from the second time on, so
 // that art that is being zoomed or spun does not churn the cache (a reference keeps at most a few
 // turns seen only once). Least recently used rasters go first when the limits are reached.
+// A placed raster that holds a large rectangle of one colour (a veil, a dimming layer) fills it
+// with that colour, and one with a large rectangle of opaque pixels copies them rather than
+// blending them: the same pixels, at a fraction of the cost.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,7 @@ struct ArtCacheStats {
     size_t turnings = 0;        // turned rasters made from upright ones
     size_t rasterDraws = 0;     // draws served from a raster
     size_t vectorDraws = 0;     // draws that rendered the source directly
+    size_t fills = 0;  // placed draws that filled a part of one colour or copied opaque ones
     size_t entries = 0;
     size_t bytes = 0;
 };
@@ -105,6 +109,11 @@ class ArtCache {
         // The largest rectangle of its pixels that are all opaque (empty: none): what it covers
         // need not be drawn.
         PixelRect opaque;
+        // A large rectangle of one colour (empty: none), and that colour as one repeated pixel:
+        // filled rather than copied from the raster.
+        PixelRect flat;
+        bool flatOpaque = false;
+        SurfacePtr flatColour;
         // Of its tiles (kTile pixels square, row by row), which hold anything: a placed raster
         // draws only those.
         std::vector<uint8_t> tiles;
@@ -140,7 +149,10 @@ class ArtCache {
     SourceRecord& recordFor(const std::shared_ptr<const void>& owner);
     void dropRecord(SourceRecord& record);
     bool rasterise(Raster& r, const Source& source);
-    void blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha) const;
+    void blit(cairo_t* cr, const Raster& r, const Scale& s, double alpha);
+    // Fills the part of a placed raster that is one colour, or copies its opaque part, and clips
+    // what is left to the rest.
+    void placeFill(cairo_t* cr, const Raster& r);
     // The path of the tiles of a placed raster that hold anything, when that is worth it.
     static bool placeTiles(cairo_t* cr, const Raster& r);
     static Scale scaleOf(const Matrix& m);

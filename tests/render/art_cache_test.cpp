@@ -229,6 +229,47 @@ TEST(ArtCache, ARasterSpreadThinShowsTheSameDrawnByItsTilesWithSomethingInThem) 
     EXPECT_TRUE(near(pixel(cached, 5, 6), {0xff, 0, 0, 255}, 0));
 }
 
+TEST(ArtCache, APartOfOneColourIsFilledAndOpaquePixelsCopiedToTheSamePixels) {
+    // Pictures over the scene's art, shown pixel for pixel from their rasters: the part of one
+    // colour is filled with it and opaque pixels are copied, which must show what blending the
+    // raster over the art shows.
+    struct Case {
+        const char* what;
+        uint32_t ground;  // premultiplied; the picture's top rows are a gradient of others
+        double x, scaleX;
+    };
+    const Case cases[] = {
+        {"a dimming veil", 0x8c21182au, 0, 1},
+        {"a dimming veil, mirrored", 0x8c21182au, 300, -1},
+        {"an opaque flat ground", 0xff3d2c4eu, 0, 1},
+        {"opaque, not flat", 0u, 0, 1},
+    };
+    for (const Case& c : cases) {
+        auto picture = std::make_shared<Bitmap>(300, 150, c.ground);
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const uint32_t v = static_cast<uint32_t>((x * 7 + y * 3) & 0xff);
+                if (y < 40 || c.ground == 0) picture->at(x, y) = 0xff000000u | v << 16 | 0x40u;
+            }
+        }
+        auto g = std::make_shared<Graphic>();
+        g->kind = GraphicKind::Picture;
+        g->box = {0, 0, 300, 150};
+        g->picture = picture;
+        CacheWorld w;
+        ClipPtr shown = w.stage.createContainer("picture", g);
+        shown->setX(c.x);
+        shown->setScaleX(c.scaleX);
+        w.stage.root()->addChild(shown);
+        w.frame();
+        const Bitmap cached = w.frame();
+        EXPECT_GE(w.cache->stats().fills, 1u) << c.what;
+        const Bitmap direct = renderStageToBitmap(w.stage, 320, 160);
+        const Difference d = differenceOf(cached, direct, 0);
+        EXPECT_EQ(d.over, 0u) << c.what << " (worst " << d.worst << ")";
+    }
+}
+
 TEST(ArtCache, KeepsWithinItsLimitsDroppingTheLeastRecentlyUsed) {
     ArtCacheLimits limits;
     limits.maxEntries = 2;
