@@ -47,23 +47,25 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+void filterGroup(cairo_pattern_t* group, const ColorMatrix& matrix, const ColorOffset& offset) {
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS || !surface) return;
+    // The group's pixels, also when the target is not an image (a print page).
+    cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+        cairo_surface_flush(image);
+        applyColorFilter(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+                         cairo_image_surface_get_height(image),
+                         cairo_image_surface_get_stride(image), matrix, offset);
+        cairo_surface_mark_dirty(image);
+    }
+    cairo_surface_unmap_image(surface, image);
+}
+
 void paintFilteredGroup(cairo_t* cr, const ColorMatrix& matrix, const ColorOffset& offset) {
     PatternPtr group(cairo_pop_group(cr));
-    cairo_surface_t* surface = nullptr;
-    if (cairo_pattern_get_surface(group.get(), &surface) == CAIRO_STATUS_SUCCESS && surface) {
-        // The group's pixels, also when the target is not an image (a print page).
-        cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
-        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
-            cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
-            cairo_surface_flush(image);
-            applyColorFilter(cairo_image_surface_get_data(image),
-                             cairo_image_surface_get_width(image),
-                             cairo_image_surface_get_height(image),
-                             cairo_image_surface_get_stride(image), matrix, offset);
-            cairo_surface_mark_dirty(image);
-        }
-        cairo_surface_unmap_image(surface, image);
-    }
+    filterGroup(group.get(), matrix, offset);
     cairo_set_source(cr, group.get());
     cairo_paint(cr);
 }

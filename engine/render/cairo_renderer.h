@@ -66,6 +66,8 @@ class CairoRenderer final : public Renderer {
     int suppressed_ = 0;  // levels under which nothing shows (a flat transform, opacity 0)
 };
 
+// Puts the pixels of a group popped from a context through the colour matrix and offset.
+void filterGroup(cairo_pattern_t* group, const ColorMatrix& matrix, const ColorOffset& offset);
 // Ends the group pushed last on `cr` and paints it through the colour matrix and offset.
 void paintFilteredGroup(cairo_t* cr, const ColorMatrix& matrix, const ColorOffset& offset);
 

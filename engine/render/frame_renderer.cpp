@@ -20,6 +20,18 @@ struct FrameRenderer::Group {
     ColorOffset offset{};
     PixelRect area;     // what its members cover
     bool exact = true;  // no member resampled: its surface may start anywhere
+    // What its members draw, where, less its own opacity: the key of its kept result.
+    uint64_t content = 0;
+    size_t end = 0;  // one past its last member's item
+};
+
+// A group's result kept from frame to frame while what it holds stays the same: the filtered
+// pixels, or those its opacity is painted with.
+struct FrameRenderer::Kept {
+    uint64_t content = 0;
+    PatternPtr result;  // null until the same content is drawn a second time
+    size_t bytes = 0;
+    uint64_t frame = 0;  // the last frame that had the group
 };
 
 struct FrameRenderer::Item {
@@ -194,7 +206,7 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
     items_.clear();
     groups_.clear();
     const PixelRect frame{0, 0, width_, height_};
-    std::vector<uint64_t> groupHashes;
+    std::vector<uint64_t> groupHashes, groupOwn;
     const std::function<void(const Clip&, const Matrix&, const ArtPtr&, int)> walk =
         [&](const Clip& clip, const Matrix& m, const ArtPtr& inherited, int group) {
             if (!clip.visible()) return;
@@ -212,13 +224,15 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
             const auto open = [&](Group made) {
                 made.parent = inner;
                 made.clip = &clip;
+                Hash own;
+                own.add(static_cast<const void*>(&clip)).add(made.filter).add(made.alpha);
+                own.bytes(made.matrix.m.data(), sizeof(double) * made.matrix.m.size());
+                own.add(made.offset.r).add(made.offset.g).add(made.offset.b);
                 Hash h;
-                h.add(inner >= 0 ? groupHashes[static_cast<size_t>(inner)] : 0);
-                h.add(static_cast<const void*>(&clip)).add(made.filter).add(made.alpha);
-                h.bytes(made.matrix.m.data(), sizeof(double) * made.matrix.m.size());
-                h.add(made.offset.r).add(made.offset.g).add(made.offset.b);
+                h.add(inner >= 0 ? groupHashes[static_cast<size_t>(inner)] : 0).add(own.h);
                 groups_.push_back(made);
                 groupHashes.push_back(h.h);
+                groupOwn.push_back(own.h);
                 inner = static_cast<int>(groups_.size()) - 1;
             };
             if (faded && !straight) {
@@ -273,15 +287,21 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
                 if (inner < 0 && item.alpha >= 1 && plan.opaque) {
                     item.opaque = intersect(*plan.opaque, frame);
                 }
+                Hash own;
+                own.add(contentHash(*g)).add(static_cast<const void*>(item.art.get()));
+                own.add(m).add(item.alpha).add(plan.raster);
                 Hash h;
-                h.add(inner >= 0 ? groupHashes[static_cast<size_t>(inner)] : 0);
-                h.add(contentHash(*g)).add(static_cast<const void*>(item.art.get()));
-                h.add(m).add(item.alpha).add(plan.raster);
+                h.add(inner >= 0 ? groupHashes[static_cast<size_t>(inner)] : 0).add(own.h);
                 item.signature = h.h;
+                // Each group around it holds it, under the groups between the two.
+                uint64_t between = 0;
                 for (int at = inner; at >= 0; at = groups_[static_cast<size_t>(at)].parent) {
                     Group& owner = groups_[static_cast<size_t>(at)];
                     owner.area = unite(owner.area, item.area);
                     owner.exact = owner.exact && item.exact;
+                    owner.content = Hash{}.add(owner.content).add(between).add(own.h).h;
+                    owner.end = items_.size() + 1;
+                    between = Hash{}.add(between).add(groupOwn[static_cast<size_t>(at)]).h;
                 }
                 items_.push_back(std::move(item));
             }
@@ -292,6 +312,56 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
     for (const Clip* layer : layers) {
         if (layer) walk(*layer, layer->localMatrix(), artAbove(*layer), -1);
     }
+    for (Group& g : groups_) {
+        Hash h;
+        h.add(g.content).add(static_cast<const void*>(g.clip)).add(g.filter);
+        h.add(g.area.x).add(g.area.y).add(g.area.w).add(g.area.h);
+        h.bytes(g.matrix.m.data(), sizeof(double) * g.matrix.m.size());
+        h.add(g.offset.r).add(g.offset.g).add(g.offset.b);
+        g.content = h.h;
+    }
+}
+
+void FrameRenderer::sweepKept() {
+    ++frameCount_;
+    for (const Group& g : groups_) {
+        auto it = kept_.find(g.clip);
+        if (it != kept_.end() && it->second.content == g.content) it->second.frame = frameCount_;
+    }
+    std::erase_if(kept_, [&](const auto& entry) {
+        if (entry.second.frame == frameCount_) return false;
+        keptBytes_ -= entry.second.bytes;
+        return true;
+    });
+}
+
+cairo_pattern_t* FrameRenderer::keptResult(const Group& g) const {
+    auto it = kept_.find(g.clip);
+    return it == kept_.end() || it->second.content != g.content ? nullptr : it->second.result.get();
+}
+
+void FrameRenderer::keep(const Group& g, PatternPtr result) {
+    // A group's pixels are kept the second frame they are the same, so that a group that
+    // changes at every frame keeps nothing.
+    constexpr size_t kMaxKeptBytes = size_t{32} << 20;
+    Kept& k = kept_[g.clip];
+    k.frame = frameCount_;
+    if (k.content != g.content) {
+        keptBytes_ -= k.bytes;
+        k = Kept{g.content, nullptr, 0, frameCount_};
+        return;
+    }
+    cairo_surface_t* surface = nullptr;
+    if (k.result || cairo_pattern_get_surface(result.get(), &surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+                         static_cast<size_t>(cairo_image_surface_get_height(surface));
+    if (keptBytes_ + bytes > kMaxKeptBytes) return;
+    k.result = std::move(result);
+    k.bytes = bytes;
+    keptBytes_ += bytes;
 }
 
 std::vector<PixelRect> FrameRenderer::diff() const {
@@ -434,28 +504,59 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
     });
 
     std::vector<int> open;  // the groups pushed on the context, outermost first
+    // Of each group: whether its surface holds all it draws (nothing clipped away by the
+    // areas, nothing covered left out), so that it can be kept.
+    std::vector<char> entire(groups_.size(), 0);
+    const auto leftOut = [&](int group) {
+        for (int at = group; at >= 0; at = groups_[static_cast<size_t>(at)].parent) {
+            entire[static_cast<size_t>(at)] = 0;
+        }
+    };
+    const auto paintGroup = [&](const Group& g, cairo_pattern_t* result) {
+        cairo_set_source(cr, result);
+        if (g.filter) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, g.alpha);
+        }
+    };
     const auto closeTo = [&](size_t depth) {
         while (open.size() > depth) {
             const Group& g = groups_[static_cast<size_t>(open.back())];
-            if (g.filter) {
-                paintFilteredGroup(cr, g.matrix, g.offset);
-            } else {
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, g.alpha);
-            }
+            PatternPtr result(cairo_pop_group(cr));
+            if (g.filter) filterGroup(result.get(), g.matrix, g.offset);
+            paintGroup(g, result.get());
+            if (entire[static_cast<size_t>(open.back())]) keep(g, std::move(result));
             cairo_restore(cr);
             open.pop_back();
         }
     };
+    const auto within = [&](const PixelRect& r) {
+        return whole || std::any_of(areas.begin(), areas.end(),
+                                    [&](const PixelRect& a) { return contains(a, r); });
+    };
     std::vector<int> chain;
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        if (!touches(item.area)) continue;
-        const PixelRect* cover = coverFor(i);
-        if (cover && contains(*cover, item.area)) {
-            ++stats_.covered;
+        if (!touches(item.area)) {
+            if (!item.area.empty()) leftOut(item.group);
             continue;
         }
+        // In a group every member is drawn whole, so that the group's result holds all of it
+        // (to be kept), unless something above covers the whole group.
+        int outermost = item.group;
+        while (outermost >= 0 && groups_[static_cast<size_t>(outermost)].parent >= 0) {
+            outermost = groups_[static_cast<size_t>(outermost)].parent;
+        }
+        const PixelRect* cover = coverFor(i);
+        const PixelRect& hidden =
+            outermost < 0 ? item.area : groups_[static_cast<size_t>(outermost)].area;
+        if (cover && contains(*cover, hidden)) {
+            ++stats_.covered;
+            leftOut(item.group);
+            continue;
+        }
+        if (outermost >= 0) cover = nullptr;
         chain.clear();
         for (int at = item.group; at >= 0; at = groups_[static_cast<size_t>(at)].parent) {
             chain.push_back(at);
@@ -466,8 +567,22 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
             ++common;
         }
         closeTo(common);
-        for (size_t k = common; k < chain.size(); ++k) {
+        bool reused = false;
+        for (size_t k = common; k < chain.size() && !reused; ++k) {
             const Group& g = groups_[static_cast<size_t>(chain[k])];
+            if (cairo_pattern_t* result = keptResult(g)) {
+                // Drawn from its kept result, members and all.
+                cairo_save(cr);
+                cairo_rectangle(cr, g.area.x, g.area.y, g.area.w, g.area.h);
+                cairo_clip(cr);
+                paintGroup(g, result);
+                cairo_restore(cr);
+                ++stats_.kept;
+                i = g.end - 1;
+                reused = true;
+                break;
+            }
+            entire[static_cast<size_t>(chain[k])] = within(g.area);
             cairo_save(cr);
             if (k == 0 && !g.exact) unclipIfInside(g.area);
             cairo_rectangle(cr, g.area.x, g.area.y, g.area.w, g.area.h);
@@ -476,6 +591,7 @@ void FrameRenderer::paint(Bitmap& frame, const std::vector<PixelRect>& areas, bo
             open.push_back(chain[k]);
             ++stats_.groups;
         }
+        if (reused) continue;
         ++stats_.drawn;
         stats_.resampled += !item.exact;
         cairo_save(cr);
@@ -515,8 +631,11 @@ const std::vector<PixelRect>& FrameRenderer::render(std::span<const Clip* const>
         width_ = frame.width;
         height_ = frame.height;
         drawn_ = false;
+        kept_.clear();
+        keptBytes_ = 0;
     }
     collect(layers);
+    sweepKept();
     stats_.graphics = items_.size();
     const PixelRect full{0, 0, width_, height_};
     bool whole = !drawn_ || !incremental_;

@@ -9,7 +9,11 @@
 // redrawn, clipped, and reported so that only they need to reach the screen. What an opaque box,
 // picture or piece of art covers whole is not drawn. Opacity and filter groups take surfaces of
 // their own content's size; an opacity over a single piece of art or picture is painted straight
-// from its cached raster, and one over a single box goes into the box's colour.
+// from its cached raster, and one over a single box goes into the box's colour. A group whose
+// members draw the same from one frame to the next (the same content, transforms, rasters and
+// filter) keeps its result and is painted from it (the grey locked cards are not filtered again
+// at every frame, a fading group is not drawn again for each step of its opacity); its members
+// are drawn whole inside it, not cut around what covers them.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,6 +35,7 @@ struct FrameStats {
     size_t drawn = 0;      // drawn this frame
     size_t covered = 0;    // not drawn: an opaque graphic above covers them
     size_t groups = 0;     // opacity and filter groups drawn
+    size_t kept = 0;       // groups drawn from their result kept from an earlier frame
     size_t resampled = 0;  // graphics drawn under a rotation or from their vectors
     bool whole = false;    // the whole frame was drawn
 };
@@ -60,6 +65,7 @@ class FrameRenderer {
 
     struct Item;
     struct Group;
+    struct Kept;
 
   private:
     void collect(std::span<const Clip* const> layers);
@@ -67,6 +73,10 @@ class FrameRenderer {
     void paint(Bitmap& frame, const std::vector<PixelRect>& areas, bool whole);
     void drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& item);
     PixelRect textArea(const Graphic& g, const Matrix& m, CairoRenderer& renderer);
+    // Lets go of the kept results of groups that are gone or hold something else now.
+    void sweepKept();
+    cairo_pattern_t* keptResult(const Group& g) const;
+    void keep(const Group& g, PatternPtr result);
 
     std::shared_ptr<ArtCache> cache_;
     bool incremental_ = true;
@@ -78,6 +88,9 @@ class FrameRenderer {
     std::vector<PixelRect> changed_;
     FrameStats stats_;
     std::unordered_map<std::string, Rect> textExtents_;
+    std::unordered_map<const Clip*, Kept> kept_;
+    size_t keptBytes_ = 0;
+    uint64_t frameCount_ = 0;
     std::unique_ptr<BitmapCanvas> canvas_;  // over the frame's pixels, kept while they stay
     std::unique_ptr<CairoRenderer> renderer_;
 };

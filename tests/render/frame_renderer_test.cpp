@@ -208,6 +208,102 @@ TEST(FrameRenderer, AFadedBoxNeedsNoGroupOfItsOwn) {
     EXPECT_TRUE(near(pixel(w.frame, kW - 3, kH - 3), {0x80, 0x80, 0x80, 255}, 1));
 }
 
+TEST(FrameRenderer, AGroupThatStaysTheSameIsDrawnFromItsKeptResult) {
+    // A filtered or faded group (the panel holding a square) over the button and the tool: once
+    // drawn the same twice, its result is kept and drawn again, while each frame's pixels, whole
+    // and drawn in part, equal those of a renderer that keeps nothing.
+    struct Case {
+        const char* what;
+        std::function<void(FrameWorld&, ClipPtr&)> make;
+        std::function<void(FrameWorld&, ClipPtr&, int)> step;
+        // At the last frame: groups drawn from their kept results, groups drawn afresh.
+        size_t kept, drawn;
+    };
+    const auto filtered = [](FrameWorld&, ClipPtr& group) { group->setFilter(greyFilter()); };
+    const Case cases[] = {
+        {"filtered, still", filtered, [](FrameWorld&, ClipPtr&, int) {}, 1, 0},
+        {"filtered, a tool passing over it", filtered,
+         [](FrameWorld& w, ClipPtr&, int step) {
+             w.tool->setX(20 + step * 9.5);
+             w.tool->setY(38);
+         },
+         1, 0},
+        {"filtered, its child moving", filtered,
+         [](FrameWorld&, ClipPtr& group, int step) { group->children()[0]->setX(10 + step); }, 0,
+         1},
+        {"filtered, moving", filtered,
+         [](FrameWorld&, ClipPtr& group, int step) { group->setX(step * 3.0); }, 0, 1},
+        {"filtered, its filter changing", filtered,
+         [](FrameWorld&, ClipPtr& group, int step) {
+             ColorMatrix m = greyFilter();
+             m.m[4] = step * 10.0;
+             group->setFilter(m);
+         },
+         0, 1},
+        {"fading", [](FrameWorld&, ClipPtr& group) { group->setAlpha(0.9); },
+         [](FrameWorld&, ClipPtr& group, int step) { group->setAlpha(0.9 - step * 0.1); }, 1, 0},
+        {"filtered inside a fading group",
+         [](FrameWorld& w, ClipPtr& group) {
+             group->setFilter(greyFilter());
+             ClipPtr outer = w.stage.createContainer("outer");
+             w.game->addChild(outer);
+             outer->addChild(group);
+             outer->setAlpha(0.6);
+         },
+         [](FrameWorld&, ClipPtr&, int) {}, 1, 0},
+        {"filtered, an opaque box moving off it",
+         [](FrameWorld& w, ClipPtr& group) {
+             group->setFilter(greyFilter());
+             w.stage.root()->addChild(
+                 w.stage.createContainer("cover", boxGraphic({0, 0, 60, kH}, 0x3366ccff)));
+         },
+         [](FrameWorld& w, ClipPtr&, int step) {
+             if (step >= 3) w.stage.root()->children().back()->setX(-20.0 * (step - 2));
+         },
+         1, 0},
+        {"filtered, under an opaque box",
+         [](FrameWorld& w, ClipPtr& group) {
+             group->setFilter(greyFilter());
+             w.stage.root()->addChild(
+                 w.stage.createContainer("cover", boxGraphic({0, 0, kW, kH}, 0x3366ccff)));
+         },
+         [](FrameWorld&, ClipPtr&, int) {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FrameWorld w;
+        ClipPtr group = w.artClip("scene.svg#panel", "group");
+        ClipPtr square = w.artClip("centred.svg#square");
+        square->setX(10);
+        square->setY(30);
+        group->addChild(square);
+        w.game->addChild(group);
+        w.game->addChild(w.tool);  // over the group
+        c.make(w, group);
+        FrameRenderer keeping{w.frames.cache()};
+        keeping.setIncremental(false);
+        Bitmap kept{kW, kH};
+        for (int step = 0; step < 6; ++step) {
+            c.step(w, group, step);
+            w.draw();
+            keeping.render(*w.stage.root(), kept);
+            FrameRenderer fresh{w.frames.cache()};
+            fresh.setIncremental(false);
+            Bitmap drawn{kW, kH};
+            fresh.render(*w.stage.root(), drawn);
+            EXPECT_EQ(fresh.stats().kept, 0u);
+            size_t inPart = 0, whole = 0;
+            for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+                inPart += w.frame.pixels[i] != drawn.pixels[i];
+                whole += kept.pixels[i] != drawn.pixels[i];
+            }
+            EXPECT_EQ(inPart, 0u) << c.what << ", step " << step << ": drawn in part";
+            EXPECT_EQ(whole, 0u) << c.what << ", step " << step << ": drawn whole";
+        }
+        EXPECT_EQ(keeping.stats().kept, c.kept) << c.what;
+        EXPECT_EQ(keeping.stats().groups, c.drawn) << c.what;
+    }
+}
+
 TEST(FrameRenderer, APictureIsScaledOnceForTheWindow) {
     FrameWorld w;
     auto picture = std::make_shared<Bitmap>(400, 300, 0xff808080u);
