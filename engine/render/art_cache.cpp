@@ -64,9 +64,9 @@ PixelRect largestRect(cairo_surface_t* surface, Fits fits) {
 // Smaller fills are not worth drawing apart from the rest of their raster.
 constexpr long long kMinFill = 64 * 64;
 
-// A large rectangle of one colour in a raster (a veil, a dimming layer, a flat ground): the
-// colour of its middle pixel, over the largest rectangle of it when that holds at least a
-// quarter of the raster.
+// A large rectangle of one see-through colour in a raster (a veil, a dimming layer): the colour
+// of its middle pixel, over the largest rectangle of it when that holds at least a quarter of the
+// raster. (Opaque pixels are copied instead, over the largest rectangle of them.)
 std::optional<std::pair<PixelRect, uint32_t>> flatFill(cairo_surface_t* surface) {
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -77,7 +77,7 @@ std::optional<std::pair<PixelRect, uint32_t>> flatFill(cairo_surface_t* surface)
         static_cast<ptrdiff_t>(w / 2) * 4;
     uint32_t colour;
     std::memcpy(&colour, middle, sizeof colour);
-    if (colour == 0) return std::nullopt;
+    if (colour == 0 || (colour >> 24) == 0xffu) return std::nullopt;
     const PixelRect r = largestRect(surface, [colour](uint32_t p) { return p == colour; });
     const long long area = static_cast<long long>(r.w) * r.h;
     if (area < kMinFill || area * 4 < static_cast<long long>(w) * h) return std::nullopt;
@@ -438,7 +438,6 @@ bool ArtCache::rasterise(Raster& r, const Source& source) {
             std::memcpy(cairo_image_surface_get_data(pixel.get()), &fill->second, 4);
             cairo_surface_mark_dirty(pixel.get());
             r.flat = fill->first;
-            r.flatOpaque = (fill->second >> 24) == 0xffu;
             r.flatColour = std::move(pixel);
         }
     }
@@ -543,7 +542,7 @@ void ArtCache::placeFill(cairo_t* cr, const Raster& r) {
     // pixels are copied rather than blended (the same pixels, at a fraction of the cost); the
     // rest of the raster is then drawn around it.
     const PixelRect& part = r.flatColour ? r.flat : r.opaque;
-    const bool opaque = r.flatColour ? r.flatOpaque : true;
+    const bool opaque = !r.flatColour;
     if (static_cast<long long>(part.w) * part.h < kMinFill) return;
     if (opaque && !clipOnWholePixels(cr)) return;
     cairo_save(cr);

@@ -14,9 +14,9 @@
 // has one, and a turn, are drawn the slow way the first time and kept from the second time on, so
 // that art that is being zoomed or spun does not churn the cache (a reference keeps at most a few
 // turns seen only once). Least recently used rasters go first when the limits are reached.
-// A placed raster that holds a large rectangle of one colour (a veil, a dimming layer) fills it
-// with that colour, and one with a large rectangle of opaque pixels copies them rather than
-// blending them: the same pixels, at a fraction of the cost.
+// A placed raster that holds a large rectangle of one see-through colour (a veil, a dimming
+// layer) fills it with that colour, and one with a large rectangle of opaque pixels copies them
+// rather than blending them: the same pixels, at a fraction of the cost.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -109,10 +109,9 @@ class ArtCache {
         // The largest rectangle of its pixels that are all opaque (empty: none): what it covers
         // need not be drawn.
         PixelRect opaque;
-        // A large rectangle of one colour (empty: none), and that colour as one repeated pixel:
-        // filled rather than copied from the raster.
+        // A large rectangle of one see-through colour (empty: none), and that colour as one
+        // repeated pixel: filled rather than blended from the raster.
         PixelRect flat;
-        bool flatOpaque = false;
         SurfacePtr flatColour;
         // Of its tiles (kTile pixels square, row by row), which hold anything: a placed raster
         // draws only those.
