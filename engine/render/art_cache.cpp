@@ -371,6 +371,16 @@ bool ArtCache::drawPicture(cairo_t* cr, const std::shared_ptr<const Bitmap>& pic
     return drawSource(cr, source, alpha, placed);
 }
 
+bool ArtCache::drawText(cairo_t* cr, const std::string& key, const Rect& box,
+                        const std::function<bool(cairo_t*)>& paint, bool placed) {
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return false;
+    return drawSource(cr, Source{texts_, key, box, paint}, 1, placed);
+}
+
+ArtPlan ArtCache::planText(const std::string& key, const Rect& box, const Matrix& m) const {
+    return planFor(Source{texts_, key, box, {}}, m);
+}
+
 ArtPlan ArtCache::planFor(const Source& source, const Matrix& m) const {
     ArtPlan plan;
     const Scale s = scaleOf(m);

@@ -1,6 +1,6 @@
 #pragma once
-// Rasters of art and pictures kept between frames, so that a frame neither draws SVG from
-// scratch nor scales a large picture down again.
+// Rasters of art, pictures and texts kept between frames, so that a frame neither draws SVG
+// from scratch, nor scales a large picture down again, nor lays a text out again.
 //
 // A raster holds one reference (or one picture over one box) at one device scale (x and y
 // apart: the play area is scaled differently in each). Under a transform that only scales by
@@ -79,11 +79,17 @@ class ArtCache {
     bool drawPicture(cairo_t* cr, const std::shared_ptr<const Bitmap>& picture, const Rect& box,
                      double alpha = 1, bool placed = false);
 
+    // Draws a text whose extent in user units is `box`, painted by `paint` (into the context it
+    // is given, under the transform it finds there); `key` names the text, its style and colour.
+    bool drawText(cairo_t* cr, const std::string& key, const Rect& box,
+                  const std::function<bool(cairo_t*)>& paint, bool placed = false);
+
     // What draw() and drawPicture() would use under the device transform `m`; changes nothing.
     ArtPlan plan(const std::shared_ptr<const ArtStore>& store, std::string_view ref,
                  const Matrix& m) const;
     ArtPlan planPicture(const std::shared_ptr<const Bitmap>& picture, const Rect& box,
                         const Matrix& m) const;
+    ArtPlan planText(const std::string& key, const Rect& box, const Matrix& m) const;
 
     ArtCacheStats stats() const;
     void clear();
@@ -160,6 +166,8 @@ class ArtCache {
     void trim();
 
     ArtCacheLimits limits_;
+    // What the rasters of texts belong to.
+    std::shared_ptr<const int> texts_ = std::make_shared<const int>(0);
     Lru lru_;
     std::map<const void*, SourceRecord> sources_;
     ArtCacheStats stats_;

@@ -47,6 +47,9 @@ struct FrameRenderer::Item {
     // (whose filter steps along each row from where the drawing starts).
     bool exact = true;
     uint64_t signature = 0;
+    // A text's extent in its own units, and the key of its raster.
+    Rect textBox;
+    std::string textKey;
 };
 
 namespace {
@@ -183,8 +186,8 @@ FrameRenderer::FrameRenderer(std::shared_ptr<ArtCache> cache)
 
 FrameRenderer::~FrameRenderer() = default;
 
-PixelRect FrameRenderer::textArea(const Graphic& g, const Matrix& m, CairoRenderer& renderer) {
-    std::string key = g.text;
+Rect FrameRenderer::textBox(const Graphic& g, std::string& key) {
+    key = g.text;
     key += '\x1f';
     key += g.style.font;
     key += '\x1f';
@@ -194,12 +197,14 @@ PixelRect FrameRenderer::textArea(const Graphic& g, const Matrix& m, CairoRender
     if (it == textExtents_.end()) {
         if (textExtents_.size() > 4096) textExtents_.clear();
         const Rect at{0, 0, g.box.w, g.box.h};
-        it = textExtents_.emplace(key, renderer.textExtent(g.text, g.style, at).value_or(Rect{}))
+        it = textExtents_.emplace(key, renderer_->textExtent(g.text, g.style, at).value_or(Rect{}))
                  .first;
     }
+    // Its raster is of this text in this colour, laid out from this point.
+    key += '\x1f' + std::to_string(g.style.color) + '\x1f' + std::to_string(g.box.x) + ',' +
+           std::to_string(g.box.y);
     const Rect& e = it->second;
-    const Rect box{g.box.x + e.x, g.box.y + e.y, e.w, e.h};
-    return around(m.applyBox(box), {0, 0, width_, height_});
+    return {g.box.x + e.x, g.box.y + e.y, e.w, e.h};
 }
 
 void FrameRenderer::collect(std::span<const Clip* const> layers) {
@@ -270,7 +275,11 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
                         item.area = around(m.applyBox(box), frame);
                         break;
                     case GraphicKind::Text:
-                        item.area = g->text.empty() ? PixelRect{} : textArea(*g, m, *renderer_);
+                        if (!g->text.empty()) {
+                            item.textBox = textBox(*g, item.textKey);
+                            item.area = around(m.applyBox(item.textBox), frame);
+                            plan = cache_->planText(item.textKey, item.textBox, m);
+                        }
                         break;
                     case GraphicKind::Box:
                         item.area = around(m.applyBox(box), frame);
@@ -280,9 +289,7 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
                         break;
                 }
                 const bool upright = m.b == 0 && m.c == 0;
-                item.exact = g->kind == GraphicKind::Box || g->kind == GraphicKind::Text
-                                 ? upright
-                                 : plan.placed;
+                item.exact = g->kind == GraphicKind::Box ? upright : plan.placed;
 
                 if (inner < 0 && item.alpha >= 1 && plan.opaque) {
                     item.opaque = intersect(*plan.opaque, frame);
@@ -431,7 +438,19 @@ void FrameRenderer::drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& i
             if (item.art) cache_->draw(cr, item.art, g.art, item.alpha, item.exact);
             break;
         case GraphicKind::Text:
-            renderer.drawText(g.text, g.style, g.box);
+            if (!g.text.empty()) {
+                cache_->drawText(
+                    cr, item.textKey, item.textBox,
+                    [&](cairo_t* c) {
+                        if (c == cr) {
+                            renderer.drawText(g.text, g.style, g.box);
+                        } else {
+                            CairoRenderer(c, nullptr).drawText(g.text, g.style, g.box);
+                        }
+                        return true;
+                    },
+                    item.exact);
+            }
             break;
         case GraphicKind::Picture:
             if (g.picture && validPicture(*g.picture) && g.box.w > 0 && g.box.h > 0) {

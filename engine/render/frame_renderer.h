@@ -6,7 +6,8 @@
 // transforms, and the opacity and filter groups around them), which is compared with the last
 // frame's: the old and new areas of every graphic that appeared, went, moved or changed in any
 // way that shows (transform, opacity, filter, content, order, the raster it is drawn from) are
-// redrawn, clipped, and reported so that only they need to reach the screen. What an opaque box,
+// redrawn, clipped, and reported so that only they need to reach the screen. Texts are drawn
+// from rasters of them kept in the art cache, like art. What an opaque box,
 // picture or piece of art covers whole is not drawn. Opacity and filter groups take surfaces of
 // their own content's size; an opacity over a single piece of art or picture is painted straight
 // from its cached raster, and one over a single box goes into the box's colour. A group whose
@@ -72,7 +73,8 @@ class FrameRenderer {
     std::vector<PixelRect> diff() const;
     void paint(Bitmap& frame, const std::vector<PixelRect>& areas, bool whole);
     void drawItem(CairoRenderer& renderer, cairo_t* cr, const Item& item);
-    PixelRect textArea(const Graphic& g, const Matrix& m, CairoRenderer& renderer);
+    // The extent of a text in its own units; `key` becomes the key of its raster.
+    Rect textBox(const Graphic& g, std::string& key);
     // Lets go of the kept results of groups that are gone or hold something else now.
     void sweepKept();
     cairo_pattern_t* keptResult(const Group& g) const;

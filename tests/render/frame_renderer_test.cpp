@@ -304,6 +304,48 @@ TEST(FrameRenderer, AGroupThatStaysTheSameIsDrawnFromItsKeptResult) {
     }
 }
 
+TEST(FrameRenderer, ATextIsLaidOutOnceAndDrawnFromItsRaster) {
+    FrameWorld w;
+    auto g = std::make_shared<Graphic>();
+    g->kind = GraphicKind::Text;
+    g->text = "Tidy the room!";
+    g->box = {20, 10, 160, 30};
+    g->style.size = 20;
+    ClipPtr label = w.stage.createContainer("label", g);
+    w.game->addChild(label);
+    FrameRenderer fresh{w.frames.cache()};
+    fresh.setIncremental(false);
+    Bitmap drawn{kW, kH};
+    for (int i = 0; i < 4; ++i) {
+        w.frames.invalidate();
+        w.draw();
+    }
+    // The text and the three pieces of art.
+    EXPECT_EQ(w.frames.cache()->stats().rasterisations, 4u);
+    fresh.render(*w.stage.root(), drawn);
+    EXPECT_EQ(w.frame.pixels, drawn.pixels);
+    // Another colour, another text: each its own raster, drawn as a full redraw draws it.
+    struct Case {
+        const char* what;
+        std::function<void(Graphic&)> change;
+    };
+    const Case cases[] = {
+        {"another colour", [](Graphic& t) { t.style.color = 0xff0000ffu; }},
+        {"another text", [](Graphic& t) { t.text = "Well done!"; }},
+        {"moved", [](Graphic& t) { t.box.x += 7.5; }},
+    };
+    for (const Case& c : cases) {
+        const size_t before = w.frames.cache()->stats().rasterisations;
+        c.change(*g);
+        w.draw();
+        w.draw();
+        EXPECT_EQ(w.frames.cache()->stats().rasterisations, before + 1) << c.what;
+        EXPECT_EQ(w.differingPixels(), 0u) << c.what;
+        fresh.render(*w.stage.root(), drawn);
+        EXPECT_EQ(w.frame.pixels, drawn.pixels) << c.what;
+    }
+}
+
 TEST(FrameRenderer, APictureIsScaledOnceForTheWindow) {
     FrameWorld w;
     auto picture = std::make_shared<Bitmap>(400, 300, 0xff808080u);
