@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/quiet_stderr.h"
@@ -139,12 +140,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
                     std::string("cannot draw into the window (") + SDL_GetError() + ")");
     }
     if (pixels->pixels && pixels->h > 0 && pixels->pitch > 0) {
-        impl->firstTouch = std::thread(
-            [bytes = static_cast<unsigned char*>(pixels->pixels),
-             size = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(pixels->h)] {
-                volatile unsigned char* at = bytes;
-                for (size_t i = 0; i < size; i += 4096) at[i] = at[i];
-            });
+        try {
+            impl->firstTouch = std::thread(
+                [bytes = static_cast<unsigned char*>(pixels->pixels),
+                 size = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(pixels->h)] {
+                    volatile unsigned char* at = bytes;
+                    for (size_t i = 0; i < size; i += 4096) at[i] = at[i];
+                });
+        } catch (const std::system_error&) {
+            // No thread to spare: the first present writes the pages itself.
+        }
     }
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
