@@ -126,7 +126,8 @@ bool cupsLoaded() {
     return handle != nullptr;
 }
 
-TEST(CupsPrintJobTest, TheCupsLibraryIsOpenedOnlyWhenAJobStarts) {
+// The CUPS library is opened only when a job starts.
+TEST(CupsPrintJobTest, WithoutAPrintServerTheJobDoesNotStart) {
     test::TempFolder folder;
     CupsPrintOptions options;
     options.server = (folder / "no-cups.sock").string();
@@ -135,18 +136,7 @@ TEST(CupsPrintJobTest, TheCupsLibraryIsOpenedOnlyWhenAJobStarts) {
     EXPECT_FALSE(cupsLoaded());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(job->start());
-    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(cupsLoaded());
-}
-
-TEST(CupsPrintJobTest, WithoutAPrintServerTheJobDoesNotStart) {
-    test::TempFolder folder;
-    CupsPrintOptions options;
-    options.server = (folder / "no-cups.sock").string();
-    CupsPrintJobFactory printer(options);
-    auto job = printer.createJob();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(job->start());
     EXPECT_FALSE(job->addPage({0, 0, 10, 10}, Bitmap(10, 10)));
     EXPECT_FALSE(job->send());
     testing::internal::GetCapturedStderr();
