@@ -2,8 +2,9 @@
 // again and times each from just before the process is made to its first frame on the screen,
 // as the app's loop reports it (TT_FIRST_FRAME=quit: it writes the steady clock's time of its
 // first present and ends). It needs a display: run it under a virtual one,
-//   Xvfb :91 -screen 0 1400x900x24 & DISPLAY=:91 build/bench/first_frame_bench [runs]
-// Prints each run, then the median, the fastest and the slowest, in ms.
+//   Xvfb :91 -screen 0 1400x900x24 & DISPLAY=:91 build/bench/first_frame_bench [runs] [app...]
+// Prints each run, then the median, the fastest and the slowest, in ms. Given other builds of the
+// app, it starts each of them in turn, start by start, so that all of them see the same machine.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,22 +77,32 @@ double oneStart(const std::string& app) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const std::string app = (std::filesystem::path(TT_BUILD_DIR) / "app" / "tidytown").string();
+    std::vector<std::string> apps(argv + std::min(argc, 2), argv + argc);
+    if (apps.empty()) {
+        apps.push_back((std::filesystem::path(TT_BUILD_DIR) / "app" / "tidytown").string());
+    }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "no DISPLAY: run under a virtual display (see the top of %s)\n",
                      __FILE__);
         return 1;
     }
-    oneStart(app);  // the files come into the page cache
-    std::vector<double> ms;
+    for (const std::string& app : apps) oneStart(app);  // the files come into the page cache
+    std::vector<std::vector<double>> ms(apps.size());
     for (int i = 0; i < runs; ++i) {
-        const double t = oneStart(app);
-        if (t < 0) return 1;
-        std::printf("start %2d: first frame after %.1f ms\n", i + 1, t);
-        ms.push_back(t);
+        for (size_t a = 0; a < apps.size(); ++a) {
+            const double t = oneStart(apps[a]);
+            if (t < 0) return 1;
+            std::printf("start %2d of %s: first frame after %.1f ms\n", i + 1, apps[a].c_str(), t);
+            ms[a].push_back(t);
+        }
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("start to first frame over %d starts: median %.1f ms, fastest %.1f, slowest %.1f\n",
-                runs, ms[ms.size() / 2], ms.front(), ms.back());
+    for (size_t a = 0; a < apps.size(); ++a) {
+        std::vector<double>& m = ms[a];
+        std::sort(m.begin(), m.end());
+        std::printf(
+            "%s: start to first frame over %d starts: median %.1f ms, fastest %.1f, "
+            "slowest %.1f\n",
+            apps[a].c_str(), runs, m[m.size() / 2], m.front(), m.back());
+    }
     return 0;
 }

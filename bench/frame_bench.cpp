@@ -148,9 +148,16 @@ void loadPackage(benchmark::State& state, int game) {
     state.counters["heap_MB_before"] = static_cast<double>(before) / (1 << 20);
 }
 
+size_t clipsUnder(const Clip& c) {
+    size_t n = 1;
+    for (const auto& child : c.children()) n += clipsUnder(*child);
+    return n;
+}
+
 // The heap over 50 openings and closings of one game in the launcher, each drawn as the app
 // draws it (with one frame renderer and its cache all along): in use after each closing, the
-// first, the last and the most.
+// first, the last and the most; what each opening adds, and how many clips stay on the stage
+// for it (the launcher keeps an empty container and a pair of strips per opening).
 void heapOverCycles(benchmark::State& state, int game) {
     constexpr int kCycles = 50;
     for (auto _ : state) {
@@ -159,6 +166,7 @@ void heapOverCycles(benchmark::State& state, int game) {
         Bitmap frame(1280, 838);
         frames.render(*l.stage.root(), frame);
         std::vector<double> mb;
+        std::vector<size_t> clips;
         for (int i = 0; i < kCycles; ++i) {
             l.open(static_cast<size_t>(game), 2000);
             frames.render(*l.stage.root(), frame);
@@ -170,10 +178,14 @@ void heapOverCycles(benchmark::State& state, int game) {
             l.stage.advanceMs(500);
             frames.render(*l.stage.root(), frame);
             mb.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+            clips.push_back(clipsUnder(*l.stage.root()));
         }
         state.counters["heap_MB_first"] = mb.front();
         state.counters["heap_MB_last"] = mb.back();
         state.counters["heap_MB_max"] = *std::max_element(mb.begin(), mb.end());
+        state.counters["KB_per_opening"] = (mb.back() - mb.front()) * 1024 / (kCycles - 1);
+        state.counters["clips_per_opening"] =
+            static_cast<double>(clips.back() - clips.front()) / (kCycles - 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -147,15 +148,22 @@ int main(int argc, char** argv) {
     }
     if (check) return checkEveryGame(*dataDir) ? 0 : 1;
 
+    // The launcher's own package is read while the window opens: each takes a while. Its error
+    // is said after the window is open (stderr is quiet while the display is probed).
+    std::string libraryError;
+    auto libraryLoad = std::async(std::launch::async, [&dataDir, &libraryError] {
+        return shell::loadShellLibrary(*dataDir, &libraryError);
+    });
     std::string error;
     engine::SdlWindow::Failure failure = engine::SdlWindow::Failure::none;
     auto window = engine::SdlWindow::open(options, error, &failure);
+    auto shellLibrary = libraryLoad.get();
     if (!window) {
         std::cerr << kSelf << ": " << error << "\n";
         return failure == engine::SdlWindow::Failure::sizeTooLarge ? 2 : 1;
     }
-    auto shellLibrary = shell::loadShellLibrary(*dataDir);
     if (!shellLibrary) {
+        std::cerr << libraryError << "\n";
         std::cerr << kSelf << ": the launcher's own files are missing in " << *dataDir << "\n";
         return 1;
     }

@@ -74,11 +74,16 @@ std::optional<std::filesystem::path> findAppData(const std::filesystem::path& pr
     return std::nullopt;
 }
 
-std::shared_ptr<engine::GameContext> loadShellLibrary(const std::filesystem::path& appDir) {
+std::shared_ptr<engine::GameContext> loadShellLibrary(const std::filesystem::path& appDir,
+                                                      std::string* error) {
     const auto file = shellPackage(appDir);
     auto outcome = engine::loadPackageFile(file);
     if (!outcome.value) {
-        std::cerr << outcome.error.message << "\n";
+        if (error) {
+            *error = outcome.error.message;
+        } else {
+            std::cerr << outcome.error.message << "\n";
+        }
         return nullptr;
     }
     return engine::makeGameContext(*outcome.value);

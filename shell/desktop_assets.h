@@ -41,8 +41,9 @@ class DesktopAssets : public ShellAssets {
 std::optional<std::filesystem::path> findAppData(const std::filesystem::path& programDir,
                                                  const std::filesystem::path& installed);
 
-// The launcher's own library clips, from the shell package in the app's folder; nothing (and a
-// line on stderr) when it does not load.
-std::shared_ptr<engine::GameContext> loadShellLibrary(const std::filesystem::path& appDir);
+// The launcher's own library clips, from the shell package in the app's folder; nothing when it
+// does not load, and a line saying why on stderr, or in *error when that is given.
+std::shared_ptr<engine::GameContext> loadShellLibrary(const std::filesystem::path& appDir,
+                                                      std::string* error = nullptr);
 
 }  // namespace shell

@@ -555,7 +555,7 @@ void Clip::setButtonMode(bool v) {
 }
 
 void Clip::setFilter(std::optional<ColorMatrix> m) {
-    filter_ = std::move(m);
+    filter_ = m ? std::make_unique<const ColorMatrix>(*m) : nullptr;
     markDirty();
 }
 

@@ -178,7 +178,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     void setHeight(double h);
     unsigned codeSetProps() const { return codeSet_; }
 
-    const std::optional<ColorMatrix>& filter() const { return filter_; }
+    std::optional<ColorMatrix> filter() const {
+        return filter_ ? std::optional<ColorMatrix>(*filter_) : std::nullopt;
+    }
+    bool hasFilter() const { return filter_ != nullptr; }
     void setFilter(std::optional<ColorMatrix> m);
     const ColorOffset& colorOffset() const { return colorOffset_; }
     void setColorOffset(ColorOffset o);
@@ -260,7 +263,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
     DisplayProps props_;
     unsigned codeSet_ = 0;
-    std::optional<ColorMatrix> filter_;
+    std::unique_ptr<const ColorMatrix> filter_;  // boxed: most clips have none
     ColorOffset colorOffset_;
     bool pressable_ = true;
     bool childrenPressable_ = true;

@@ -53,7 +53,25 @@ std::optional<Bitmap> decodePng(std::span<const uint8_t> bytes, std::string* err
     }
     const int width = cairo_image_surface_get_width(png.get());
     const int height = cairo_image_surface_get_height(png.get());
-    // Whatever format the picture came in, it is drawn onto premultiplied ARGB32.
+    const cairo_format_t format = cairo_image_surface_get_format(png.get());
+    if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) {
+        // Premultiplied ARGB32 already, or the same with its alpha byte unset: copied straight.
+        cairo_surface_flush(png.get());
+        Bitmap bitmap(width, height, 0);
+        const unsigned char* data = cairo_image_surface_get_data(png.get());
+        const int stride = cairo_image_surface_get_stride(png.get());
+        const uint32_t opaque = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = &bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
+            std::memcpy(row, data + static_cast<ptrdiff_t>(y) * stride,
+                        static_cast<size_t>(width) * sizeof(uint32_t));
+            if (opaque) {
+                for (int x = 0; x < width; ++x) row[x] |= opaque;
+            }
+        }
+        return bitmap;
+    }
+    // Any other format is drawn onto premultiplied ARGB32.
     SurfacePtr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(argb.get()) != CAIRO_STATUS_SUCCESS) {
         return fail("not enough memory for the picture");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "engine/audio/quiet_stderr.h"
 
@@ -19,8 +21,17 @@ struct SdlWindow::Impl {
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
     bool pendingWake = false;
+    // Writes each page of the window's new pixels once, beside the drawing of the first frame:
+    // the first write to a page of the pixels shared with the display costs a page fault, and
+    // there are a thousand of them in a 1280 x 838 window. Joined before SDL may remake them.
+    std::thread firstTouch;
+
+    void touched() {
+        if (firstTouch.joinable()) firstTouch.join();
+    }
 
     ~Impl() {
+        touched();
         if (stretched) SDL_FreeSurface(stretched);
         if (window) SDL_DestroyWindow(window);
         if (arrow) SDL_FreeCursor(arrow);
@@ -123,9 +134,22 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
     // system's own shared pixels, without SDL first starting OpenGL to see whether a texture
     // would be faster (a tenth of a second before the first frame with a software OpenGL).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(impl->window)) {
+    SDL_Surface* pixels = SDL_GetWindowSurface(impl->window);
+    if (!pixels) {
         return fail(Failure::other,
                     std::string("cannot draw into the window (") + SDL_GetError() + ")");
+    }
+    if (pixels->pixels && pixels->h > 0 && pixels->pitch > 0) {
+        try {
+            impl->firstTouch = std::thread(
+                [bytes = static_cast<unsigned char*>(pixels->pixels),
+                 size = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(pixels->h)] {
+                    volatile unsigned char* at = bytes;
+                    for (size_t i = 0; i < size; i += 4096) at[i] = at[i];
+                });
+        } catch (const std::system_error&) {
+            // No thread to spare: the first present writes the pages itself.
+        }
     }
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -230,6 +254,7 @@ void SdlWindow::presentChanges(const Bitmap& frame, const std::vector<PixelRect>
 
 void SdlWindow::show(const Bitmap& frame, const std::vector<PixelRect>* changed) {
     if (frame.empty()) return;
+    impl_->touched();
     SDL_Surface* screen = SDL_GetWindowSurface(impl_->window);
     if (!screen) return;
     if (screen != impl_->shown || screen->w != impl_->shownW || screen->h != impl_->shownH) {

@@ -44,7 +44,7 @@ void drawClip(const Clip& clip, Renderer& renderer, const Matrix& m, bool placed
 // The clip's filter group, graphic and children.
 void drawInside(const Clip& clip, Renderer& renderer, const ArtPtr& inherited) {
     const ArtPtr& art = artFor(clip, inherited);
-    const bool filtered = clip.filter().has_value() || !clip.colorOffset().isZero();
+    const bool filtered = clip.hasFilter() || !clip.colorOffset().isZero();
     if (filtered) renderer.pushFilter(clip.filter().value_or(ColorMatrix{}), clip.colorOffset());
     drawGraphic(clip, renderer, art);
     for (const ClipPtr& child : clip.children()) {

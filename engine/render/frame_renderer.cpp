@@ -219,7 +219,7 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
             if (!(alpha > 0) || !drawable(m)) return;
             const ArtPtr& art = artFor(clip, inherited);
             const Graphic* g = clip.graphic();
-            const bool filtered = clip.filter().has_value() || !clip.colorOffset().isZero();
+            const bool filtered = clip.hasFilter() || !clip.colorOffset().isZero();
             const bool faded = alpha < 1;
             // An opacity over a single raster or box needs no group of its own.
             const bool straight = faded && !filtered && g && clip.children().empty() &&

@@ -1,9 +1,12 @@
 // The app program as a user starts it: its options, and its refusals without a display or with
 // a window larger than the screen. Each run ends at once; none opens a window.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -83,6 +86,31 @@ TEST(AppOptions, EachRunEndsWithItsStatusAndWords) {
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         }
     }
+}
+
+// The launcher's package is read while the window opens, when the display's probing keeps stderr
+// quiet; what is wrong with it is still said.
+TEST(AppOptions, ABrokenLauncherPackageIsSaidAfterTheWindowOpens) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tt-app-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::create_directories(folder / "shell");
+    std::ofstream(folder / "shell" / "shell.pack") << "not a package";
+    std::filesystem::copy_file(kApp, folder / "tidytown");
+    {
+        const Environment env(std::map<std::string, const char*>{{"SDL_VIDEODRIVER", "offscreen"}});
+        const auto result = engine::runProcess({(folder / "tidytown").string()});
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->exited);
+        EXPECT_EQ(result->exitCode, 1);
+        const std::string said = result->out + result->err;
+        EXPECT_NE(said.find((folder / "shell" / "shell.pack").string() +
+                            ": the archive is truncated or corrupt"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("the launcher's own files are missing in"), std::string::npos) << said;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -261,24 +261,27 @@ TEST(ChoresKitchen, TheSkipLeavesWithTheWashingDoneAndAPressOnItInTheStepMenuDoe
     EXPECT_FALSE(w.find("stepBtn3").visible()) << "no step menu before the sink is clean";
 }
 
-// Every dish put away in the cupboard is seen whole beside the two open doors.
-TEST(ChoresKitchen, EveryDishPutAwayLiesClearOfTheOpenDoors) {
+// Every dish put away in the cupboard is seen whole beside the two open doors and the character
+// standing at the sink below.
+TEST(ChoresKitchen, EveryDishPutAwayLiesClearOfTheOpenDoorsAndTheCharacter) {
     KitchenWorld w;
     w.enterKitchen();
     w.toDryingSkip();
     ASSERT_TRUE(w.press("skip01"));
     w.releaseHere();
     w.renderScreen("kitchen_cupboard_full");
-    for (const char* door : {"kitchenMc.door1", "kitchenMc.door2"}) {
-        ASSERT_EQ(w.find(door).currentFrame(), 15) << door << " stands open";
-        const auto d = w.find(door).lock()->globalBounds();
-        ASSERT_TRUE(d) << door;
+    ASSERT_EQ(w.find("kitchenMc.door1").currentFrame(), 15) << "door 1 stands open";
+    ASSERT_EQ(w.find("kitchenMc.door2").currentFrame(), 15) << "door 2 stands open";
+    ASSERT_TRUE(w.find("kitchenMc.modelMc.mod1").visible()) << "the character stands at the sink";
+    for (const char* hider : {"kitchenMc.door1", "kitchenMc.door2", "kitchenMc.modelMc.mod1"}) {
+        const auto d = w.find(hider).lock()->globalBounds();
+        ASSERT_TRUE(d) << hider;
         for (int k = 1; k <= Kitchen::kDishes; ++k) {
             const engine::ClipRef dish = w.find("kitchenMc.dish" + std::to_string(k));
             ASSERT_EQ(dish.currentFrame(), 5) << "dish " << k << " put away";
             const auto b = dish.lock()->globalBounds();
             ASSERT_TRUE(b) << k;
-            EXPECT_FALSE(b->overlaps(*d)) << "dish " << k << " under " << door;
+            EXPECT_FALSE(b->overlaps(*d)) << "dish " << k << " under " << hider;
         }
     }
 }

@@ -12,9 +12,11 @@ namespace {
 
 using ::testing::StartsWith;
 
-// A 3 x 2 picture: red, half-transparent green, blue on the first row, white below.
-std::filesystem::path writePng(const std::filesystem::path& file) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+// A 3 x 2 picture: red, half-transparent green, blue on the first row, white below; an opaque
+// one (a PNG without alpha) has its green whole and dark.
+std::filesystem::path writePng(const std::filesystem::path& file,
+                               cairo_format_t format = CAIRO_FORMAT_ARGB32) {
+    cairo_surface_t* s = cairo_image_surface_create(format, 3, 2);
     cairo_surface_flush(s);
     auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
     const int stride = cairo_image_surface_get_stride(s) / 4;
@@ -47,6 +49,20 @@ TEST(Picture, LoadsPixelsAndSize) {
     EXPECT_EQ(graphic->picture, out.value->bitmap);
     EXPECT_EQ(graphic->box.w, 3);
     EXPECT_EQ(graphic->box.h, 2);
+}
+
+TEST(Picture, APictureWithoutAlphaLoadsOpaque) {
+    test::TempFolder folder;
+    const auto file = writePng(folder / "background.png", CAIRO_FORMAT_RGB24);
+    const auto out = loadPictureFile(file);
+    ASSERT_TRUE(out.value) << out.error.message;
+    const Bitmap& b = *out.value->bitmap;
+    ASSERT_EQ(b.width, 3);
+    ASSERT_EQ(b.height, 2);
+    EXPECT_EQ(b.at(0, 0), 0xffff0000u);
+    EXPECT_EQ(b.at(1, 0), 0xff008000u);
+    EXPECT_EQ(b.at(2, 0), 0xff0000ffu);
+    EXPECT_EQ(b.at(0, 1), 0xffffffffu);
 }
 
 TEST(Picture, LoadsInTheBackground) {

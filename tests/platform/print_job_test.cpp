@@ -1,5 +1,6 @@
 #include "engine/platform/print_job.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -117,19 +118,55 @@ TEST(FakePrintJobTest, OutOfOrderOrEmptyCallsAreRefused) {
     }
 }
 
+// Whether the CUPS library is loaded in this process (ctest runs each test in a process of its
+// own).
+bool cupsLoaded() {
+    void* handle = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// The CUPS library is opened only when a job starts.
 TEST(CupsPrintJobTest, WithoutAPrintServerTheJobDoesNotStart) {
     test::TempFolder folder;
     CupsPrintOptions options;
     options.server = (folder / "no-cups.sock").string();
     CupsPrintJobFactory printer(options);
     auto job = printer.createJob();
+    EXPECT_FALSE(cupsLoaded());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(job->start());
+    EXPECT_TRUE(cupsLoaded());
     EXPECT_FALSE(job->addPage({0, 0, 10, 10}, Bitmap(10, 10)));
     EXPECT_FALSE(job->send());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(job->pageWidth(), 0);
     EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(CupsPrintJobTest, WithoutAWholeCupsLibraryTheJobDoesNotStartAndSaysWhy) {
+    const struct {
+        const char* library;
+        const char* said;
+    } cases[] = {
+        {"libno-such-printing-library.so.2",
+         "Not printing: the printing library libno-such-printing-library.so.2 cannot be opened"},
+        // A library that opens but is not CUPS.
+        {"libm.so.6", "Not printing: the printing library libm.so.6 lacks functions"},
+    };
+    for (const auto& c : cases) {
+        CupsPrintOptions options;
+        options.library = c.library;
+        CupsPrintJobFactory printer(options);
+        auto job = printer.createJob();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(job->start()) << c.library;
+        EXPECT_FALSE(job->addPage({0, 0, 10, 10}, Bitmap(10, 10))) << c.library;
+        EXPECT_FALSE(job->send()) << c.library;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(job->pageWidth(), 0) << c.library;
+    }
 }
 
 TEST(PdfPageWriterTest, WritesOnePdfPagePerAddedPage) {

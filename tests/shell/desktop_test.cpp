@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "shell/desktop_assets.h"
@@ -39,6 +40,33 @@ TEST(RealMenu, EveryIconOpensItsPackage) {
         l.settle();
         EXPECT_TRUE(l.main->game1().game()) << l.main->icons_m[i];
         l.driver.clickOn(l.main->s2());
+    }
+}
+
+// Closing a game frees it whole: no clip, behaviour or timer of the shell holds on to any of its
+// clips or its context, so the heap does not grow with each game played. (What the launcher's
+// rules keep per opening, an empty container and a pair of strips, is the shell's own.)
+TEST(RealMenu, ClosingAGameFreesEveryClipOfIt) {
+    RealLauncher l;
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(l.main->icons_m[i]);
+        l.open(i, 6000);
+        engine::ClipPtr root = l.main->game1().game().lock();
+        ASSERT_TRUE(root);
+        std::vector<std::weak_ptr<engine::Clip>> clips;
+        const auto collect = [&](const auto& self, const engine::ClipPtr& c) -> void {
+            clips.push_back(c);
+            for (const auto& child : c->children()) self(self, child);
+        };
+        collect(collect, root);
+        const std::weak_ptr<engine::GameContext> context = root->context();
+        root.reset();
+        l.driver.clickOn(l.main->s2());
+        l.stage.advanceMs(500);
+        EXPECT_TRUE(context.expired()) << "the game's context outlived its closing";
+        const auto alive =
+            std::count_if(clips.begin(), clips.end(), [](const auto& w) { return !w.expired(); });
+        EXPECT_EQ(alive, 0) << "of " << clips.size() << " clips";
     }
 }
 
