@@ -119,11 +119,7 @@ TEST(CairoRenderer, HalfAlphaBlendsWithWhatLiesBelow) {
 
 TEST(CairoRenderer, TextIsDrawnInsideItsBoxInItsColour) {
     PixelWorld w;
-    auto label = std::make_shared<Graphic>();
-    label->kind = GraphicKind::Text;
-    label->text = "HHH";
-    label->box = {0, 0, 200, 60};
-    label->style.size = 40;
+    auto label = textGraphic("HHH", {0, 0, 200, 60}, 40);
     label->style.color = 0xff0000ff;
     label->style.align = "right";
     ClipPtr text = w.stage.createContainer("label", label);

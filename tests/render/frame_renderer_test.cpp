@@ -306,11 +306,7 @@ TEST(FrameRenderer, AGroupThatStaysTheSameIsDrawnFromItsKeptResult) {
 
 TEST(FrameRenderer, ATextIsLaidOutOnceAndDrawnFromItsRaster) {
     FrameWorld w;
-    auto g = std::make_shared<Graphic>();
-    g->kind = GraphicKind::Text;
-    g->text = "Tidy the room!";
-    g->box = {20, 10, 160, 30};
-    g->style.size = 20;
+    auto g = textGraphic("Tidy the room!", {20, 10, 160, 30}, 20);
     ClipPtr label = w.stage.createContainer("label", g);
     w.game->addChild(label);
     FrameRenderer fresh{w.frames.cache()};

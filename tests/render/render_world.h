@@ -50,6 +50,15 @@ inline std::shared_ptr<Graphic> artGraphic(const ArtStore& art, const std::strin
     return g;
 }
 
+inline std::shared_ptr<Graphic> textGraphic(std::string text, Rect r, double size) {
+    auto g = std::make_shared<Graphic>();
+    g->kind = GraphicKind::Text;
+    g->text = std::move(text);
+    g->box = r;
+    g->style.size = size;
+    return g;
+}
+
 inline std::shared_ptr<Graphic> boxGraphic(Rect r, uint32_t rgba) {
     auto g = std::make_shared<Graphic>();
     g->kind = GraphicKind::Box;
