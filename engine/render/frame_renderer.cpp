@@ -332,7 +332,7 @@ void FrameRenderer::collect(std::span<const Clip* const> layers) {
 void FrameRenderer::sweepKept() {
     ++frameCount_;
     for (const Group& g : groups_) {
-        auto it = kept_.find(g.clip);
+        auto it = kept_.find({g.clip, g.filter});
         if (it != kept_.end() && it->second.content == g.content) it->second.frame = frameCount_;
     }
     std::erase_if(kept_, [&](const auto& entry) {
@@ -343,7 +343,7 @@ void FrameRenderer::sweepKept() {
 }
 
 cairo_pattern_t* FrameRenderer::keptResult(const Group& g) const {
-    auto it = kept_.find(g.clip);
+    auto it = kept_.find({g.clip, g.filter});
     return it == kept_.end() || it->second.content != g.content ? nullptr : it->second.result.get();
 }
 
@@ -351,7 +351,7 @@ void FrameRenderer::keep(const Group& g, PatternPtr result) {
     // A group's pixels are kept the second frame they are the same, so that a group that
     // changes at every frame keeps nothing.
     constexpr size_t kMaxKeptBytes = size_t{32} << 20;
-    Kept& k = kept_[g.clip];
+    Kept& k = kept_[{g.clip, g.filter}];
     k.frame = frameCount_;
     if (k.content != g.content) {
         keptBytes_ -= k.bytes;

@@ -16,6 +16,7 @@
 // at every frame, a fading group is not drawn again for each step of its opacity); its members
 // are drawn whole inside it, not cut around what covers them.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -90,7 +91,8 @@ class FrameRenderer {
     std::vector<PixelRect> changed_;
     FrameStats stats_;
     std::unordered_map<std::string, Rect> textExtents_;
-    std::unordered_map<const Clip*, Kept> kept_;
+    // By clip, and whether the group is its filter (a clip may have both an opacity and a filter).
+    std::map<std::pair<const Clip*, bool>, Kept> kept_;
     size_t keptBytes_ = 0;
     uint64_t frameCount_ = 0;
     std::unique_ptr<BitmapCanvas> canvas_;  // over the frame's pixels, kept while they stay

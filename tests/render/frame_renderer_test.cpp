@@ -242,6 +242,12 @@ TEST(FrameRenderer, AGroupThatStaysTheSameIsDrawnFromItsKeptResult) {
          0, 1},
         {"fading", [](FrameWorld&, ClipPtr& group) { group->setAlpha(0.9); },
          [](FrameWorld&, ClipPtr& group, int step) { group->setAlpha(0.9 - step * 0.1); }, 1, 0},
+        {"filtered and fading, both on one clip",
+         [](FrameWorld&, ClipPtr& group) {
+             group->setFilter(greyFilter());
+             group->setAlpha(0.9);
+         },
+         [](FrameWorld&, ClipPtr& group, int step) { group->setAlpha(0.9 - step * 0.1); }, 1, 0},
         {"filtered inside a fading group",
          [](FrameWorld& w, ClipPtr& group) {
              group->setFilter(greyFilter());
