@@ -192,7 +192,7 @@ void Kitchen::onEnter() {
     g_.decorative(find("starmc1a"));
     find("skip01").setY(600);
     panel.setX(490);
-    panel.setY(80);
+    panel.setY(56);
     skipval1 = 0;
     skipval2 = 0;
     find("snd_mc").setVisible(true);

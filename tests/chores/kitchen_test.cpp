@@ -286,6 +286,25 @@ TEST(ChoresKitchen, EveryDishPutAwayLiesClearOfTheOpenDoorsAndTheCharacter) {
     }
 }
 
+// The praise that ends a step stays up over the step menu, where it reads whole above the cards.
+TEST(ChoresKitchen, ThePraiseOverTheStepMenuLiesClearOfItsCards) {
+    KitchenWorld w;
+    w.enterKitchen();
+    w.toWashing();
+    for (int k = 1; k <= Kitchen::kDishes; ++k) w.washDish();
+    w.stage.advanceMs(3000);
+    ASSERT_EQ(w.find("stepBtn2").currentFrame(), 2) << "the step menu with the sink open";
+    ASSERT_EQ(w.find("textmc").currentFrame(), 1) << "the praise is up";
+    const auto praise = w.find("textmc").lock()->globalBounds();
+    ASSERT_TRUE(praise);
+    for (int k = 1; k <= 3; ++k) {
+        const auto card = w.find("stepBtn" + std::to_string(k)).lock()->globalBounds();
+        ASSERT_TRUE(card) << k;
+        EXPECT_FALSE(praise->overlaps(*card))
+            << "card " << k << " top " << card->top() << ", praise bottom " << praise->bottom();
+    }
+}
+
 TEST(ChoresKitchen, FinishingSetsTheProgressToThreeEvenAfterTheIroning) {
     KitchenWorld w;
     w.toSelectPageWith(4);
