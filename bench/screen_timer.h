@@ -3,7 +3,7 @@
 // 1280 x 838 window, drawn whole: with the art cache warm, with it cold, and against two measures
 // taken in the same run, a naive draw (every SVG rendered with librsvg and every picture scaled,
 // every frame) and the floor of one memcpy of the frame. Times are the CPU time of the drawing
-// thread, medians of a few draws.
+// thread, medians of draws taken in a few rounds.
 //
 // The games' tests, built with TT_SCREEN_BENCH (bench/screens.cmake), call it at every screen
 // they render (tests/support/game_world.h): the screens are the ones the playthroughs reach, on
@@ -30,6 +30,7 @@ namespace tt::bench {
 class ScreenTimer {
   public:
     static constexpr int kWidth = 1280, kHeight = 838;
+    static constexpr int kRounds = 3;
 
     explicit ScreenTimer(std::string packageName) : packageName_(std::move(packageName)) {
         warm_.setIncremental(false);
@@ -53,30 +54,37 @@ class ScreenTimer {
 
         engine::Bitmap frame(kWidth, kHeight);
         for (int i = 0; i < 3; ++i) warm_.render(layers, frame);  // art at new scales is kept
-        const double warm = median(15, [&] { warm_.render(layers, frame); });
         // TT_SCREEN_PROFILE=NAME draws that screen's warm frame a further 2,000 times (for a
         // profiler's view of that screen alone).
         if (const char* only = std::getenv("TT_SCREEN_PROFILE"); only && screen == only) {
             for (int i = 0; i < 2000; ++i) warm_.render(layers, frame);
         }
-        const engine::FrameStats stats = warm_.stats();
         // TT_SCREEN_WARM_ONLY=1 times only the warm frame (for a profiler's view of it).
         const bool warmOnly = std::getenv("TT_SCREEN_WARM_ONLY") != nullptr;
-        const double cold = warmOnly ? 0 : median(3, [&] {
-            engine::FrameRenderer fresh;
-            fresh.render(layers, frame);
-        });
-        const double naive = warmOnly ? 0 : median(3, [&] {
-            engine::Bitmap drawn(kWidth, kHeight, 0xffffffffu);
-            engine::BitmapCanvas canvas(drawn);
-            engine::CairoRenderer renderer(canvas.context(), nullptr);
-            for (const engine::Clip* layer : layers) engine::drawTree(*layer, renderer);
-        });
+        // The draws are taken in rounds, the cold and naive draws between them, so that the
+        // medians are taken over a few hundred milliseconds, not over one short spell of the
+        // machine.
+        std::vector<double> warm, cold, naive, floor;
         std::vector<uint32_t> copy(frame.pixels.size());
-        const double floor = median(15, [&] {
-            std::memcpy(copy.data(), frame.pixels.data(), copy.size() * 4);
-            asm volatile("" : : "r"(copy.data()) : "memory");
-        });
+        for (int round = 0; round < kRounds; ++round) {
+            sample(15, warm, [&] { warm_.render(layers, frame); });
+            sample(5, floor, [&] {
+                std::memcpy(copy.data(), frame.pixels.data(), copy.size() * 4);
+                asm volatile("" : : "r"(copy.data()) : "memory");
+            });
+            if (warmOnly) continue;
+            sample(1, cold, [&] {
+                engine::FrameRenderer fresh;
+                fresh.render(layers, frame);
+            });
+            sample(1, naive, [&] {
+                engine::Bitmap drawn(kWidth, kHeight, 0xffffffffu);
+                engine::BitmapCanvas canvas(drawn);
+                engine::CairoRenderer renderer(canvas.context(), nullptr);
+                for (const engine::Clip* layer : layers) engine::drawTree(*layer, renderer);
+            });
+        }
+        const engine::FrameStats stats = warm_.stats();
 
         area.setX(x);
         area.setY(y);
@@ -85,7 +93,8 @@ class ScreenTimer {
         std::printf(
             "screen %-44s warm %7.3f  cold %8.3f  naive %8.3f  floor %6.3f ms  drawn %zu "
             "groups %zu resampled %zu\n",
-            screen.c_str(), warm, cold, naive, floor, stats.drawn, stats.groups, stats.resampled);
+            screen.c_str(), median(warm), median(cold), median(naive), median(floor), stats.drawn,
+            stats.groups, stats.resampled);
         std::fflush(stdout);
     }
 
@@ -95,15 +104,17 @@ class ScreenTimer {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     }
-    static double median(int runs, const std::function<void()>& run) {
-        std::vector<double> ms;
+    static void sample(int runs, std::vector<double>& into, const std::function<void()>& run) {
         for (int i = 0; i < runs; ++i) {
             const double start = cpuMs();
             run();
-            ms.push_back(cpuMs() - start);
+            into.push_back(cpuMs() - start);
         }
-        std::nth_element(ms.begin(), ms.begin() + runs / 2, ms.end());
-        return ms[static_cast<size_t>(runs / 2)];
+    }
+    static double median(std::vector<double> ms) {
+        if (ms.empty()) return 0;
+        std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+        return ms[ms.size() / 2];
     }
 
     // The launcher with the same game opened from its icon, its own copy of the game hidden: the

@@ -17,7 +17,7 @@ printf '%s\n' "${benches[@]}" |
 grep -h '^screen ' "$out"/*.log | sort -k4,4gr >"$out/all"
 cat "$out/all"
 awk '
-  { n++; warm[n] = $4; cold[n] = $6; naive[n] = $8; floor[n] = $10; if ($4 < 2) under++
+  { n++; name[n] = $2; warm[n] = $4; cold[n] = $6; naive[n] = $8; floor[n] = $10; if ($4 < 2) under++
     if ($4 > worst) { worst = $4; which = $2 } }
   function median(a,   m, i, j, t, b) {
     for (i = 1; i <= n; i++) b[i] = a[i]
@@ -26,6 +26,13 @@ awk '
   }
   END {
     printf "\n%d screens; %d draw in under 2 ms warm; the slowest: %s, %.3f ms\n", n, under, which, worst
+    mf = median(floor)
     printf "medians over the screens: warm %.3f, cold %.3f, naive %.3f, floor %.3f ms\n",
-      median(warm), median(cold), median(naive), median(floor)
+      median(warm), median(cold), median(naive), mf
+    # A shared machine has spells when all memory traffic is slower, the floor with it: each
+    # warm time scaled by the median floor of the run over the floor taken beside it.
+    for (i = 1; i <= n; i++) { w = floor[i] > 0 ? warm[i] * mf / floor[i] : warm[i]; if (w < 2) level++
+      if (w > worstLevel) { worstLevel = w; whichLevel = name[i] } }
+    printf "at the median floor: %d draw in under 2 ms warm; the slowest: %s, %.3f ms\n", level,
+      whichLevel, worstLevel
   }' "$out/all"
